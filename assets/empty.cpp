@@ -1,0 +1,1 @@
+// Stands in for the artwork resource until the first picture exists.

@@ -1,0 +1,87 @@
+#include "platform/Desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+std::function<bool(const QString&)>& shellHandler()
+{
+    static std::function<bool(const QString&)> h;
+    return h;
+}
+std::function<int(const MsgBoxRequest&)>& msgBoxHandler()
+{
+    static std::function<int(const MsgBoxRequest&)> h;
+    return h;
+}
+} // namespace
+
+bool shellOpen(const QString& target)
+{
+    if (shellHandler())
+        return shellHandler()(target);
+    return QDesktopServices::openUrl(QUrl(target, QUrl::TolerantMode));
+}
+
+void setShellHandler(std::function<bool(const QString&)> handler) { shellHandler() = std::move(handler); }
+
+void clipboardClear()
+{
+    if (QClipboard* c = QGuiApplication::clipboard())
+        c->clear();
+}
+
+void clipboardSetText(const QString& text)
+{
+    if (QClipboard* c = QGuiApplication::clipboard())
+        c->setText(text);
+}
+
+int msgBox(const QString& prompt, int style, const QString& title)
+{
+    const MsgBoxRequest request{prompt, style, title};
+    if (msgBoxHandler())
+        return msgBoxHandler()(request);
+
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(prompt);
+    switch (style & 0x70) {
+    case MbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+    }
+    if ((style & 0x7) == MbYesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MbResultYes : MbResultNo;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MbResultOk;
+}
+
+void setMsgBoxHandler(std::function<int(const MsgBoxRequest&)> handler)
+{
+    msgBoxHandler() = std::move(handler);
+}
+
+void beep() { QApplication::beep(); }
+
+} // namespace platform

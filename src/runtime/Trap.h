@@ -1,0 +1,114 @@
+#pragma once
+
+#include "runtime/PendingError.h"
+
+#include <QString>
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+namespace rt {
+
+// The four answers of an error report.
+enum Answer : int16_t { AnswerRetry = 0, AnswerIgnore = 1, AnswerCancel = 2, AnswerEnd = 3 };
+
+// What a trap calls when a statement fails. The error reporter implements
+// it; the runtime knows nothing else about it.
+class Reporter {
+public:
+    virtual ~Reporter() = default;
+    // Reads pendingError(), asks the user and returns one of the answers.
+    virtual int16_t OnError(const QString& module, const QString& procedure) = 0;
+};
+
+// The reporter is created by the first trap that fires.
+void installReporterFactory(std::function<Reporter*()> factory);
+// Installs a ready reporter (tests); nullptr removes it.
+void installReporter(Reporter* reporter);
+Reporter* reporter();
+
+// Ends the program at once: no further statement and no window handler runs.
+[[noreturn]] void endProgram();
+
+// Records the exception in flight as the pending error at `line`.
+void setPendingFromException(std::exception_ptr error, int32_t line);
+
+// Asks the reporter what to do about the pending error. Never catches an
+// error raised inside the reporter: that one belongs to the caller's trap.
+// Answer 3 ends the program here.
+int16_t askReporter(const QString& module, const QString& procedure);
+
+// The error trap of one procedure. Each numbered statement is one step:
+//
+//     rt::Trap t("frmEuro", "ScaleFactor");
+//     t(50020, [&] { ... });
+//     t(50030, [&] { ... });
+//
+// A failing step is reported; retry runs it again, ignore goes on with the
+// next step, cancel leaves the procedure: every later step is skipped, so a
+// function returns whatever its result held. End ends the program.
+class Trap {
+public:
+    Trap(QString module, QString procedure)
+        : module_(std::move(module)), procedure_(std::move(procedure))
+    {
+    }
+
+    // Runs one numbered statement; false once the procedure has been left.
+    template <typename Step> bool operator()(int32_t line, Step&& step)
+    {
+        if (left_)
+            return false;
+        line_ = line;
+        for (;;) {
+            try {
+                step();
+                return true;
+            } catch (...) {
+                setPendingFromException(std::current_exception(), line);
+            }
+            switch (askReporter(module_, procedure_)) {
+            case AnswerRetry:
+                continue;
+            case AnswerIgnore:
+                return true;
+            default:
+                left_ = true;
+                return false;
+            }
+        }
+    }
+
+    // A statement with the trap switched off: its error is dropped silently.
+    template <typename Step> bool unarmed(int32_t line, Step&& step)
+    {
+        if (left_)
+            return false;
+        line_ = line;
+        try {
+            step();
+        } catch (...) {
+        }
+        return true;
+    }
+
+    // True while the procedure goes on (not left by cancel).
+    bool running() const { return !left_; }
+    bool left() const { return left_; }
+    int32_t line() const { return line_; }
+    const QString& module() const { return module_; }
+    const QString& procedure() const { return procedure_; }
+
+private:
+    QString module_;
+    QString procedure_;
+    int32_t line_ = 0;
+    bool left_ = false;
+};
+
+// Runs a window event handler. An error that escapes its trap (one raised
+// inside the reporter while no caller is there to take it) is written to
+// the standard error output instead of unwinding into the event loop.
+void runHandler(const std::function<void()>& handler);
+
+} // namespace rt

@@ -1,0 +1,31 @@
+// The headless main() of every test program: one QApplication on the
+// offscreen platform, and every per-user location moved into a throw-away
+// folder so that no test touches the real user's settings or files.
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[])
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 2;
+    for (const char* sub : {"config", "data", "cache", "tmp", "docs"})
+        QDir(home.path()).mkpath(QString::fromLatin1(sub));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+    qputenv("TMPDIR", QFile::encodeName(home.filePath(QStringLiteral("tmp"))));
+    qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(home.filePath(QStringLiteral("docs"))));
+    QStandardPaths::setTestModeEnabled(true);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Numivo"));
+    return RUN_ALL_TESTS();
+}
