@@ -16,8 +16,11 @@ int main(int argc, char* argv[])
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    for (const char* sub : {"config", "data", "cache", "tmp", "docs"})
+    for (const char* sub : {"config", "data", "cache", "tmp", "docs", "runtime"})
         QDir(home.path()).mkpath(QString::fromLatin1(sub));
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.filePath(QStringLiteral("runtime"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));

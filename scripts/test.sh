@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Numivo and runs every test: the format
+# check, the whole suite (with the real print service), and the suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+bash scripts/setup-deps.sh
+
+# A print service with a PDF queue, for the end-to-end printing tests.
+if [ -f scripts/cups-setup.sh ]; then
+    bash scripts/cups-setup.sh
+fi
+
+echo "== format check"
+mapfile -t files < <(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'tools/*.cpp' 'tools/*.h')
+clang-format --dry-run -Werror "${files[@]}"
+
+echo "== build and test"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug
+cmake --build build -j "$jobs"
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+
+echo "== build and test with sanitizers"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMIVO_SANITIZE=ON -DNUMIVO_BUILD_BENCH=OFF
+cmake --build build-sanitize -j "$jobs"
+# Qt keeps process-lifetime allocations that the leak checker would list.
+(cd build-sanitize &&
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
