@@ -29,7 +29,10 @@ bool shellOpen(const QString& target)
     return QDesktopServices::openUrl(QUrl(target, QUrl::TolerantMode));
 }
 
-void setShellHandler(std::function<bool(const QString&)> handler) { shellHandler() = std::move(handler); }
+void setShellHandler(std::function<bool(const QString&)> handler)
+{
+    shellHandler() = std::move(handler);
+}
 
 void clipboardClear()
 {
@@ -82,6 +85,9 @@ void setMsgBoxHandler(std::function<int(const MsgBoxRequest&)> handler)
     msgBoxHandler() = std::move(handler);
 }
 
-void beep() { QApplication::beep(); }
+void beep()
+{
+    QApplication::beep();
+}
 
 } // namespace platform

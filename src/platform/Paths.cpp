@@ -32,7 +32,13 @@ QString executableName()
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-void setProgramFolderOverride(const QString& folder) { folderOverride() = folder; }
-void setExecutableNameOverride(const QString& name) { nameOverride() = name; }
+void setProgramFolderOverride(const QString& folder)
+{
+    folderOverride() = folder;
+}
+void setExecutableNameOverride(const QString& name)
+{
+    nameOverride() = name;
+}
 
 } // namespace platform

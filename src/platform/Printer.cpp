@@ -22,6 +22,9 @@ Printer& printer()
     return *system;
 }
 
-void installPrinter(Printer* p) { installed() = p; }
+void installPrinter(Printer* p)
+{
+    installed() = p;
+}
 
 } // namespace platform

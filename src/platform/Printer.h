@@ -16,7 +16,7 @@ enum PrinterScaleMode : int16_t { ScaleTwips = 1, ScalePixels = 3, ScaleMillimet
 // Coordinates start at the printable area's top-left corner and are never
 // scaled to fit: one millimetre asked for is one millimetre on paper.
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
 
     virtual int16_t scaleMode() const = 0;

@@ -77,7 +77,10 @@ int32_t QtPrinter::physicalOffsetY() const
     return printer_->pageLayout().paintRectPixels(printer_->resolution()).top();
 }
 
-int16_t QtPrinter::copies() const { return static_cast<int16_t>(printer_->copyCount()); }
+int16_t QtPrinter::copies() const
+{
+    return static_cast<int16_t>(printer_->copyCount());
+}
 
 void QtPrinter::setCopies(int16_t copies)
 {

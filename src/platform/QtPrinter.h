@@ -12,7 +12,7 @@ namespace platform {
 // one device pixel is then the 1/11.8125 mm that the margin arithmetic
 // assumes.
 class QtPrinter : public Printer {
-public:
+  public:
     QtPrinter();
     ~QtPrinter() override;
 
@@ -36,7 +36,7 @@ public:
     void killDoc() override;
     bool documentOpen() const override { return painter_ != nullptr; }
 
-private:
+  private:
     double unitsPerDevicePixel() const;
     QPainter& page();
 

@@ -5,7 +5,10 @@
 namespace platform {
 
 namespace {
-QString path(const QString& section, const QString& key) { return section + u'/' + key; }
+QString path(const QString& section, const QString& key)
+{
+    return section + u'/' + key;
+}
 } // namespace
 
 QString getSetting(const QString& application, const QString& section, const QString& key,
@@ -15,8 +18,7 @@ QString getSetting(const QString& application, const QString& section, const QSt
     return store.value(path(section, key), defaultValue).toString();
 }
 
-void saveSetting(const QString& application, const QString& section, const QString& key,
-                 const QString& value)
+void saveSetting(const QString& application, const QString& section, const QString& key, const QString& value)
 {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, application, application);
     store.setValue(path(section, key), value);

@@ -9,6 +9,9 @@ inline constexpr int Major = 1;
 inline constexpr int Minor = 10;
 inline constexpr int Revision = 112;
 
-inline QString title() { return QStringLiteral("Numivo"); }
+inline QString title()
+{
+    return QStringLiteral("Numivo");
+}
 
 } // namespace rt::app

@@ -156,10 +156,19 @@ Parsed parseNumber(const QString& s)
 
 } // namespace
 
-int16_t CInt(double value) { return convert<int16_t>(value); }
-int32_t CLng(double value) { return convert<int32_t>(value); }
+int16_t CInt(double value)
+{
+    return convert<int16_t>(value);
+}
+int32_t CLng(double value)
+{
+    return convert<int32_t>(value);
+}
 
-double Int(double value) { return std::floor(value); }
+double Int(double value)
+{
+    return std::floor(value);
+}
 
 int32_t IntDiv(int32_t dividend, int32_t divisor)
 {
@@ -180,9 +189,18 @@ double FDiv(double dividend, double divisor)
     return q;
 }
 
-int16_t Add16(int16_t a, int16_t b) { return checked16(int32_t{a} + int32_t{b}); }
-int16_t Sub16(int16_t a, int16_t b) { return checked16(int32_t{a} - int32_t{b}); }
-int16_t Mul16(int16_t a, int16_t b) { return checked16(int32_t{a} * int32_t{b}); }
+int16_t Add16(int16_t a, int16_t b)
+{
+    return checked16(int32_t{a} + int32_t{b});
+}
+int16_t Sub16(int16_t a, int16_t b)
+{
+    return checked16(int32_t{a} - int32_t{b});
+}
+int16_t Mul16(int16_t a, int16_t b)
+{
+    return checked16(int32_t{a} * int32_t{b});
+}
 
 double Val(const QString& text)
 {
@@ -206,6 +224,9 @@ double TextToNumber(const QString& text)
     return p.value;
 }
 
-int16_t TextToInt16(const QString& text) { return CInt(TextToNumber(text)); }
+int16_t TextToInt16(const QString& text)
+{
+    return CInt(TextToNumber(text));
+}
 
 } // namespace rt

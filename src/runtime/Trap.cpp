@@ -29,7 +29,10 @@ PendingError& pendingError()
     return e;
 }
 
-void clearPendingError() { pendingError() = PendingError{}; }
+void clearPendingError()
+{
+    pendingError() = PendingError{};
+}
 
 void installReporterFactory(std::function<Reporter*()> f)
 {
@@ -70,7 +73,8 @@ void setPendingFromException(std::exception_ptr error, int32_t line)
         e.description = errorDescription(ErrOutOfMemory);
     } catch (const std::exception& ex) {
         e.number = ErrInternal;
-        e.description = QStringLiteral("%1: %2").arg(errorDescription(ErrInternal), QString::fromLocal8Bit(ex.what()));
+        e.description =
+            QStringLiteral("%1: %2").arg(errorDescription(ErrInternal), QString::fromLocal8Bit(ex.what()));
     } catch (...) {
         e.number = ErrInternal;
         e.description = errorDescription(ErrInternal);

@@ -15,7 +15,7 @@ enum Answer : int16_t { AnswerRetry = 0, AnswerIgnore = 1, AnswerCancel = 2, Ans
 // What a trap calls when a statement fails. The error reporter implements
 // it; the runtime knows nothing else about it.
 class Reporter {
-public:
+  public:
     virtual ~Reporter() = default;
     // Reads pendingError(), asks the user and returns one of the answers.
     virtual int16_t OnError(const QString& module, const QString& procedure) = 0;
@@ -48,11 +48,8 @@ int16_t askReporter(const QString& module, const QString& procedure);
 // next step, cancel leaves the procedure: every later step is skipped, so a
 // function returns whatever its result held. End ends the program.
 class Trap {
-public:
-    Trap(QString module, QString procedure)
-        : module_(std::move(module)), procedure_(std::move(procedure))
-    {
-    }
+  public:
+    Trap(QString module, QString procedure) : module_(std::move(module)), procedure_(std::move(procedure)) {}
 
     // Runs one numbered statement; false once the procedure has been left.
     template <typename Step> bool operator()(int32_t line, Step&& step)
@@ -99,7 +96,7 @@ public:
     const QString& module() const { return module_; }
     const QString& procedure() const { return procedure_; }
 
-private:
+  private:
     QString module_;
     QString procedure_;
     int32_t line_ = 0;

@@ -10,14 +10,14 @@ namespace rt {
 // A run-time error: what a failing statement throws so that the trap of the
 // running procedure can report it.
 class VbError : public std::exception {
-public:
+  public:
     VbError(int32_t number, QString description);
 
     int32_t number() const { return number_; }
     const QString& description() const { return description_; }
     const char* what() const noexcept override { return what_.c_str(); }
 
-private:
+  private:
     int32_t number_;
     QString description_;
     std::string what_;

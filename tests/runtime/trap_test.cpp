@@ -130,7 +130,7 @@ TEST(TrapTest, CalleeHandlesItsOwnErrors)
 // An error raised inside the reporter is not caught by the trap that asked
 // it: it goes to the calling procedure's trap, with the caller's names.
 class FailingReporter : public FakeReporter {
-public:
+  public:
     int16_t OnError(const QString& module, const QString& procedure) override
     {
         const int16_t a = FakeReporter::OnError(module, procedure);
@@ -201,7 +201,7 @@ TEST(TrapTest, ReporterIsCreatedByTheFirstTrapThatFires)
 
 // A window whose close handler would leave a trace if it ran.
 class Noisy : public QWidget {
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override
     {
         std::fprintf(stderr, "unload handler ran\n");
@@ -224,8 +224,7 @@ void failAndEnd()
 TEST(TrapDeathTest, EndLeavesAtOnceWithoutAnyHandler)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(failAndEnd(), testing::ExitedWithCode(0),
-                testing::Not(testing::HasSubstr("ran")));
+    EXPECT_EXIT(failAndEnd(), testing::ExitedWithCode(0), testing::Not(testing::HasSubstr("ran")));
 }
 
 } // namespace

@@ -17,8 +17,14 @@ double mmToUnit(double mm, int16_t mode)
 }
 } // namespace
 
-float FakePrinter::ScaleWidth() const { return static_cast<float>(mmToUnit(printableWidthMm, mode)); }
-float FakePrinter::ScaleHeight() const { return static_cast<float>(mmToUnit(printableHeightMm, mode)); }
+float FakePrinter::ScaleWidth() const
+{
+    return static_cast<float>(mmToUnit(printableWidthMm, mode));
+}
+float FakePrinter::ScaleHeight() const
+{
+    return static_cast<float>(mmToUnit(printableHeightMm, mode));
+}
 
 void FakePrinter::setCopies(int16_t c)
 {

@@ -13,7 +13,7 @@ class QSvgRenderer;
 // Sizes are set in millimetres and offsets in device pixels; the printer
 // reports them in the unit of its current scale mode, like a real one.
 class FakePrinter : public platform::Printer {
-public:
+  public:
     struct Line {
         float x1, y1, x2, y2;
         QColor color;
@@ -68,6 +68,6 @@ public:
     std::vector<Line> lines;
     std::vector<Picture> pictures;
 
-private:
+  private:
     void startIfNeeded();
 };

@@ -9,7 +9,7 @@
 
 // A reporter that answers from a script and remembers every report.
 class FakeReporter : public rt::Reporter {
-public:
+  public:
     struct Report {
         QString module;
         QString procedure;
@@ -35,6 +35,6 @@ public:
 
     std::vector<Report> reports;
 
-private:
+  private:
     std::deque<int16_t> answers_;
 };
