@@ -1,0 +1,37 @@
+#include "money/PageGeometry.h"
+
+#include "money/Drucker.h"
+#include "money/Surface.h"
+#include "platform/Printer.h"
+#include "runtime/ErrorTable.h"
+#include "runtime/Numbers.h"
+#include "runtime/Trap.h"
+#include "runtime/VbError.h"
+
+namespace money {
+
+namespace {
+// Kept free below the pictures, in millimetres.
+constexpr float SpaceBelow = 10;
+constexpr int16_t LastSelIndex = 15;
+} // namespace
+
+void ScaleFactor(platform::Printer& printer, PageState& state, ErasableSurface& preview)
+{
+    rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("ScaleFactor"));
+    t(50020, [&] { printer.setScaleMode(platform::ScaleMillimeters); });
+    t(50030,
+      [&] { DruckRand(printer, state.LeftMargin, state.RightMargin, state.TopMargin, state.BottomMargin); });
+    t(50050, [&] { preview.clear(); });
+    t(50070, [&] {
+        if (state.SelIndex < 0 || state.SelIndex > LastSelIndex)
+            rt::raise(rt::ErrSubscript);
+        const float freeHeight = printer.ScaleHeight() - state.TopMargin - state.BottomMargin - SpaceBelow;
+        const float noteHeight = state.NoteSize[static_cast<size_t>(state.SelIndex)].Height;
+        state.NotesPerPage = static_cast<float>(rt::IntDiv(rt::CLng(freeHeight), rt::CLng(noteHeight)));
+    });
+    t(50090,
+      [&] { state.TopFraction = static_cast<float>(rt::FDiv(state.TopMargin, printer.ScaleHeight())); });
+}
+
+} // namespace money

@@ -1,0 +1,129 @@
+#include "money/PreviewBox.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace money {
+
+namespace {
+// Rendered pictures kept, in kilobytes: enough for every picture of a sheet
+// at two preview sizes on a high-density screen.
+constexpr qsizetype PictureCacheKb = 96 * 1024;
+} // namespace
+
+PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent), pictures_(PictureCacheKb)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+}
+
+float PreviewBox::ScaleWidth() const
+{
+    return static_cast<float>(width());
+}
+
+float PreviewBox::ScaleHeight() const
+{
+    return static_cast<float>(height());
+}
+
+// Keeps the backing image at the widget's size in device pixels. Drawing
+// that lies inside a new size survives; new area is white.
+void PreviewBox::ensureImage()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize device(static_cast<int>(std::ceil(width() * dpr)),
+                       static_cast<int>(std::ceil(height() * dpr)));
+    if (image_.size() == device && qFuzzyCompare(image_.devicePixelRatio(), dpr))
+        return;
+    QImage fresh(device.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    fresh.fill(Qt::white);
+    fresh.setDevicePixelRatio(dpr);
+    if (!image_.isNull()) {
+        QPainter p(&fresh);
+        p.drawImage(QPointF(0, 0), image_);
+    }
+    image_ = fresh;
+}
+
+void PreviewBox::clear()
+{
+    ensureImage();
+    image_.fill(Qt::white);
+    update();
+}
+
+void PreviewBox::line(float x1, float y1, float x2, float y2)
+{
+    ensureImage();
+    // Device coordinates, so that a line is one device pixel whatever the
+    // pixel ratio, and falls on whole pixels rather than being smeared.
+    const qreal dpr = image_.devicePixelRatio();
+    const QPoint a(qRound(x1 * dpr), qRound(y1 * dpr));
+    const QPoint b(qRound(x2 * dpr), qRound(y2 * dpr));
+    QPainter p(&image_);
+    p.resetTransform();
+    p.scale(1 / dpr, 1 / dpr); // undo the painter's own pixel-ratio scaling
+    p.setPen(QPen(drawingColor(), 0));
+    p.drawLine(a, b);
+    p.end();
+    update();
+}
+
+void PreviewBox::paintPicture(QSvgRenderer& picture, float x, float y, float width, float height)
+{
+    ensureImage();
+    const qreal dpr = image_.devicePixelRatio();
+    // Edges snap to device pixels so that pictures stacked edge to edge
+    // neither overlap nor leave a gap.
+    const int left = qRound(x * dpr), top = qRound(y * dpr);
+    const int right = qRound((x + width) * dpr), bottom = qRound((y + height) * dpr);
+    if (right <= left || bottom <= top)
+        return;
+    const Key key{&picture, right - left, bottom - top};
+    const QImage* pic = pictures_.object(key);
+    std::unique_ptr<QImage> fresh;
+    if (!pic) {
+        fresh = std::make_unique<QImage>(QSize(key.width, key.height), QImage::Format_ARGB32_Premultiplied);
+        fresh->fill(Qt::transparent);
+        QPainter r(fresh.get());
+        r.setRenderHint(QPainter::Antialiasing);
+        r.setRenderHint(QPainter::SmoothPixmapTransform);
+        picture.render(&r, QRectF(0, 0, key.width, key.height));
+        r.end();
+        ++rendered_;
+        pic = fresh.get();
+    }
+    QPainter p(&image_);
+    p.resetTransform();
+    p.scale(1 / dpr, 1 / dpr); // undo the painter's own pixel-ratio scaling
+    p.drawImage(QPoint(left, top), *pic);
+    p.end();
+    if (fresh) {
+        const qsizetype kb = std::max<qsizetype>(1, fresh->sizeInBytes() / 1024);
+        pictures_.insert(key, fresh.release(), kb); // deleted at once when larger than the cache
+    }
+    update();
+}
+
+void PreviewBox::paintEvent(QPaintEvent* event)
+{
+    ensureImage();
+    QPainter p(this);
+    p.setClipRegion(event->region());
+    p.drawImage(QPoint(0, 0), image_);
+}
+
+void PreviewBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ensureImage();
+}
+
+} // namespace money

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "money/Surface.h"
+
+#include <QCache>
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+namespace money {
+
+// The preview box: a white sheet that keeps what is drawn on it (drawing
+// goes into a backing image that repaints the widget), in light grey, one
+// device pixel thin, sharp on high-density screens. Its units are the
+// widget's logical pixels.
+//
+// Pictures are rendered from their vector form once per size in device
+// pixels and reused, so a redraw at an unchanged size never parses or
+// rasterises a picture again.
+class PreviewBox : public QWidget, public ErasableSurface {
+  public:
+    explicit PreviewBox(QWidget* parent = nullptr);
+
+    float ScaleWidth() const override;
+    float ScaleHeight() const override;
+    void line(float x1, float y1, float x2, float y2) override;
+    void paintPicture(QSvgRenderer& picture, float x, float y, float width, float height) override;
+    void clear() override;
+
+    // What the box shows, at device resolution.
+    const QImage& image() const { return image_; }
+    // How many pictures have been rendered from their vector form so far.
+    int renderedPictures() const { return rendered_; }
+
+    static QColor drawingColor() { return QColor(192, 192, 192); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void ensureImage();
+
+    QImage image_;
+    struct Key {
+        const QSvgRenderer* picture;
+        int width, height;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& key, size_t seed) noexcept
+    {
+        return qHashMulti(seed, key.picture, key.width, key.height);
+    }
+    QCache<Key, QImage> pictures_;
+    int rendered_ = 0;
+};
+
+} // namespace money
