@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace errors {
+
+// A push button whose caption wraps onto several lines at its blanks, as the
+// bilingual captions of the error dialog need in their narrow buttons. The
+// "&" access key works as on any button.
+class CaptionButton : public QPushButton {
+  public:
+    CaptionButton(const QString& caption, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace errors

@@ -1,0 +1,585 @@
+#include "errors/FltDesk.h"
+
+#include "errors/CaptionButton.h"
+#include "errors/Contact.h"
+#include "errors/PrintWrap.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/OsVersion.h"
+#include "platform/Paths.h"
+#include "platform/Printer.h"
+#include "runtime/Ansi.h"
+#include "runtime/App.h"
+#include "runtime/PendingError.h"
+#include "runtime/VbError.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace errors {
+
+namespace {
+
+// The dialog as designed: positions and sizes in twips (1/1440 inch),
+// relative to each control's container. ArrangeDialog moves the frames at
+// run time; everything else stays where it is placed here.
+struct Design {
+    QRect framComment{0, 0, 7215, 975};
+    QRect lblComment{120, 240, 6855, 615};
+    QRect framFehler{0, 960, 7215, 1695};
+    std::array<QRect, 4> lblErrTitel{QRect{120, 240, 1800, 255}, QRect{120, 960, 1800, 255},
+                                     QRect{120, 1200, 1800, 255}, QRect{120, 1440, 1800, 255}};
+    std::array<QRect, 4> lblError{QRect{1920, 240, 5205, 675}, QRect{1920, 960, 660, 195},
+                                  QRect{1920, 1200, 660, 195}, QRect{1920, 1440, 660, 195}};
+    QRect framProgInfo{0, 2640, 7215, 615};
+    QRect lblProgInfo{30, 240, 7110, 195};
+    QRect framProtocol{0, 3240, 7215, 855};
+    std::array<QRect, 4> cmdProtocol{QRect{240, 240, 1335, 495}, QRect{2040, 240, 1335, 495},
+                                     QRect{3840, 240, 1335, 495}, QRect{5640, 240, 1335, 495}};
+    QRect framCallStack{120, 5040, 7215, 975};
+    QRect lstCallStack{120, 240, 6975, 675};
+    QRect framContinue{0, 4080, 7215, 855};
+    std::array<QRect, 4> cmdContinue{QRect{240, 240, 1335, 495}, QRect{2040, 240, 1335, 495},
+                                     QRect{3840, 240, 1335, 495}, QRect{5640, 240, 1335, 495}};
+};
+const Design kDesign;
+
+const std::array<const char*, 4> kErrTitel{
+    "Fehler-Nr / error :", "Modul:", "Prozedur / procedure:", "Zeile / Line:"};
+const std::array<const char*, 4> kProtocolCaptions{"&Drucken/Print", "&Speichern/Save", "&EMail", "&WWW"};
+const std::array<const char*, 4> kContinueCaptions{"Wieder&holen Retry", "&Ignorieren   Ignore",
+                                                   "&Abbrechen Cancel", "&Beenden       End"};
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kSeparator(70, u'-');
+const QString kIndent(10, u' ');
+constexpr int kMaxCallStack = 20;
+constexpr double kDesignPointSize = 8.25;
+
+QString notice()
+{
+    return QStringLiteral("There is a problem. Please contact the author if this problem appears again.") +
+           kCrLf +
+           QStringLiteral(
+               "Es liegt ein Problem vor, mit dem Sie sich an den technischen Support wenden sollten, "
+               "falls es wiederholt auftritt.");
+}
+
+QString indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QString withSeparator(const QString& folder)
+{
+    return folder.endsWith(u'/') || folder.endsWith(QDir::separator()) ? folder : folder + u'/';
+}
+
+// The per-user data folder, for when the program's own folder takes no files
+// (an installed program). Created on demand; empty when that fails too.
+QString fallbackFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    return folder;
+}
+
+bool canCreateFilesIn(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(withSeparator(folder) + QStringLiteral(".numivo-XXXXXX"));
+    return probe.open();
+}
+
+// Appends without ever truncating: what is in the log stays there.
+bool appendTo(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    return written;
+}
+
+QString errorText(const std::exception& e)
+{
+    if (const auto* vb = dynamic_cast<const rt::VbError*>(&e))
+        return QStringLiteral("%1 %2").arg(vb->number()).arg(vb->description());
+    return QString::fromLocal8Bit(e.what());
+}
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setStyleSheet(QStringLiteral("QGroupBox::title { color: rgb(255, 0, 0); }"));
+    return frame;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+FltDesk::FltDesk() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("FltDesk"));
+    setWindowTitle(QStringLiteral("Fehler / Error! "));
+    setModal(true);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const double dpi = screen->logicalDotsPerInch();
+        if (dpi > 0)
+            twipsPerPixel_ = 1440.0 / dpi;
+    }
+    QFont face = font();
+    face.setPointSizeF(kDesignPointSize);
+    setFont(face);
+    buildControls();
+}
+
+FltDesk::~FltDesk() = default;
+
+int FltDesk::px(int twips) const
+{
+    return qRound(twips / twipsPerPixel_);
+}
+
+QRect FltDesk::px(const QRect& twips) const
+{
+    return QRect(px(twips.left()), px(twips.top()), px(twips.width()), px(twips.height()));
+}
+
+void FltDesk::buildControls()
+{
+    delete controls_;
+    controls_ = new QWidget(this);
+    controls_->setObjectName(QStringLiteral("controls"));
+
+    framComment = makeFrame(controls_, "framComment", QString());
+    framComment->setGeometry(px(kDesign.framComment));
+    lblComment = makeLabel(framComment, QStringLiteral("lblComment"));
+    lblComment->setGeometry(px(kDesign.lblComment));
+    lblComment->setWordWrap(true);
+
+    framFehler =
+        makeFrame(controls_, "framFehler", QStringLiteral("Fehlerbeschreibung / error description:"));
+    framFehler->setGeometry(px(kDesign.framFehler));
+    QFont italic = font();
+    italic.setItalic(true);
+    for (int i = 0; i < 4; ++i) {
+        lblErrTitel[i] = makeLabel(framFehler, indexed("lblErrTitel", i));
+        lblErrTitel[i]->setGeometry(px(kDesign.lblErrTitel[i]));
+        lblErrTitel[i]->setFont(italic);
+        lblErrTitel[i]->setText(QString::fromUtf8(kErrTitel[i]));
+        lblError[i] = makeLabel(framFehler, indexed("lblError", i));
+        lblError[i]->setGeometry(px(kDesign.lblError[i]));
+    }
+    lblError[0]->setWordWrap(true);
+
+    framProgInfo = makeFrame(controls_, "framProgInfo", QStringLiteral("Programm-Info:"));
+    framProgInfo->setGeometry(px(kDesign.framProgInfo));
+    lblProgInfo = makeLabel(framProgInfo, QStringLiteral("lblProgInfo"));
+    lblProgInfo->setGeometry(px(kDesign.lblProgInfo));
+    lblProgInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    framProtocol =
+        makeFrame(controls_, "framProtocol", QStringLiteral("Fehlerprotokoll ... / error protocoll..."));
+    framProtocol->setGeometry(px(kDesign.framProtocol));
+    for (int16_t i = 0; i < 4; ++i) {
+        auto* button = new CaptionButton(QString::fromUtf8(kProtocolCaptions[i]), framProtocol);
+        button->setObjectName(indexed("cmdProtocol", i));
+        button->setGeometry(px(kDesign.cmdProtocol[i]));
+        connect(button, &QPushButton::clicked, this, [this, i] { cmdProtocol_Click(i); });
+        cmdProtocol[i] = button;
+    }
+
+    framCallStack = makeFrame(controls_, "framCallStack", QStringLiteral("CallStack:"));
+    framCallStack->setGeometry(px(kDesign.framCallStack));
+    lstCallStack = new QListWidget(framCallStack);
+    lstCallStack->setObjectName(QStringLiteral("lstCallStack"));
+    lstCallStack->setGeometry(px(kDesign.lstCallStack));
+
+    framContinue =
+        makeFrame(controls_, "framContinue", QStringLiteral("Weiterer Programmablauf... / Continue..."));
+    framContinue->setGeometry(px(kDesign.framContinue));
+    for (int16_t i = 0; i < 4; ++i) {
+        auto* button = new CaptionButton(QString::fromUtf8(kContinueCaptions[i]), framContinue);
+        button->setObjectName(indexed("cmdContinue", i));
+        button->setGeometry(px(kDesign.cmdContinue[i]));
+        connect(button, &QPushButton::clicked, this, [this, i] { cmdContinue_Click(i); });
+        cmdContinue[i] = button;
+    }
+
+    // Neither Enter nor Esc belongs to any button of their own accord.
+    for (auto* button : cmdProtocol) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    for (auto* button : cmdContinue) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    QWidget* previous = cmdProtocol[0];
+    for (QWidget* next : {static_cast<QWidget*>(cmdProtocol[1]), static_cast<QWidget*>(cmdProtocol[2]),
+                          static_cast<QWidget*>(cmdProtocol[3]), static_cast<QWidget*>(lstCallStack),
+                          static_cast<QWidget*>(cmdContinue[0]), static_cast<QWidget*>(cmdContinue[1]),
+                          static_cast<QWidget*>(cmdContinue[2]), static_cast<QWidget*>(cmdContinue[3])}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    const QRect designArea = px(QRect(0, 0, 7215, kDesign.framCallStack.bottom() + 1));
+    controls_->setGeometry(designArea);
+    resize(designArea.size());
+    controls_->show();
+    cmdProtocol[0]->setFocus();
+}
+
+void FltDesk::ensureLoaded()
+{
+    if (!unloaded_)
+        return;
+    unloaded_ = false;
+    buildControls();
+}
+
+int16_t FltDesk::OnError(const QString& AktModul, const QString& AktProc)
+{
+    ensureLoaded();
+    const rt::PendingError& error = rt::pendingError();
+    lblError[0]->setText(QStringLiteral("%1 (%2)").arg(error.number).arg(error.description));
+    lblError[1]->setText(AktModul);
+    lblError[2]->setText(AktProc);
+    lblError[3]->setText(QString::number(error.line));
+    if (lblProgInfo->text().isEmpty())
+        lblProgInfo->setText(QStringLiteral("%1  V%2.%3.%4")
+                                 .arg(platform::executableName())
+                                 .arg(rt::app::Major)
+                                 .arg(rt::app::Minor)
+                                 .arg(rt::app::Revision));
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    ArrangeDialog();
+    LogProtocol();
+    platform::beep();
+    exec();
+    // The traps know four answers; anything else means leaving the procedure.
+    if (Answer < rt::AnswerRetry || Answer > rt::AnswerEnd)
+        return rt::AnswerCancel;
+    return Answer;
+}
+
+void FltDesk::CallStack(QString& a)
+{
+    ensureLoaded();
+    a = platform::now().time().toString(QStringLiteral("HH:mm:ss")) + u' ' + a;
+    lstCallStack->insertItem(0, a);
+    while (lstCallStack->count() > kMaxCallStack)
+        delete lstCallStack->takeItem(lstCallStack->count() - 1);
+}
+
+void FltDesk::SetProgInfo(const QString& Text)
+{
+    ensureLoaded();
+    lblProgInfo->setText(Text);
+}
+
+QString FltDesk::LPSTRToVBString(const QString& s)
+{
+    const qsizetype nul = s.indexOf(QChar(u'\0'));
+    return nul < 0 ? QString() : s.left(nul);
+}
+
+void FltDesk::cmdContinue_Click(int16_t Index)
+{
+    Answer = Index;
+    hide();
+}
+
+void FltDesk::ArrangeDialog()
+{
+    int y = 0;
+    framComment->setVisible(true);
+    framComment->move(0, 0);
+    y = kDesign.framComment.height();
+    lblComment->setText(notice());
+
+    for (QGroupBox* frame : {framFehler, framProgInfo, framProtocol}) {
+        frame->setVisible(true);
+        frame->move(0, px(y));
+        y += frame == framFehler     ? kDesign.framFehler.height()
+             : frame == framProgInfo ? kDesign.framProgInfo.height()
+                                     : kDesign.framProtocol.height();
+    }
+    for (auto* button : cmdProtocol)
+        button->setVisible(true);
+    framCallStack->setVisible(false);
+    framContinue->move(0, px(y));
+    y += kDesign.framContinue.height();
+    for (auto* button : cmdContinue)
+        button->setVisible(true);
+    // Labels that size themselves to their text, growing to the right.
+    for (int i = 1; i < 4; ++i)
+        lblError[i]->adjustSize();
+
+    const QSize inner(px(kDesign.framFehler.width()), px(y));
+    controls_->setGeometry(QRect(QPoint(0, 0), inner));
+    setFixedSize(inner);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QSize outer = frameGeometry().size();
+        move(area.left() + (area.width() - outer.width()) / 2,
+             area.top() + (area.height() - outer.height()) / 2);
+    }
+}
+
+void FltDesk::GetProtocol(QString& text) const
+{
+    const QDateTime when = platform::now();
+    platform::OsVersionInfo os;
+    platform::osVersion(os);
+
+    QStringList lines;
+    lines << kSeparator << QStringLiteral("F E H L E R P R O T O K O L L vom Faultdesk") << kSeparator;
+    lines << framProgInfo->title().toUpper() << kIndent + lblProgInfo->text() << kSeparator;
+    lines << framFehler->title().toUpper();
+    for (int i = 0; i < 4; ++i)
+        lines << kIndent + lblErrTitel[i]->text() + u'\t' + lblError[i]->text();
+    lines << kIndent + QStringLiteral("Datum/Uhrzeit:") + u'\t' +
+                 when.date().toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral(" / ") +
+                 when.time().toString(QStringLiteral("HH:mm:ss"));
+    lines << kSeparator << framCallStack->title().toUpper();
+    for (int i = 0; i < lstCallStack->count(); ++i)
+        lines << kIndent + lstCallStack->item(i)->text();
+    lines << kSeparator << QStringLiteral("SYSTEMINFO:");
+    lines << kIndent + QStringLiteral("Plattform:") + u'\t' + platform::platformName(os.platformId);
+    lines << kIndent + QStringLiteral("Version:") + u'\t' + QString::number(os.major) + u'.' +
+                 QString::number(os.minor);
+    const QString additional = LPSTRToVBString(
+        rt::fromAnsi(QByteArray(os.additional, static_cast<qsizetype>(sizeof(os.additional)))));
+    lines << kIndent + QStringLiteral("Build:") + u'\t' + QString::number(os.build & 0xFFFFu) +
+                 QStringLiteral("   ") + additional;
+    lines << kSeparator;
+
+    text = lines.join(kCrLf) + kCrLf;
+}
+
+void FltDesk::LogProtocol()
+{
+    QString protocol;
+    GetProtocol(protocol);
+    const QByteArray bytes = rt::toAnsi(protocol + kCrLf);
+    const QString name = platform::executableName() + QStringLiteral(".EPT");
+    if (appendTo(withSeparator(platform::programFolder()) + name, bytes))
+        return;
+    const QString fallback = fallbackFolder();
+    if (!fallback.isEmpty() && appendTo(withSeparator(fallback) + name, bytes))
+        return;
+    showFailure(QStringLiteral("Das Fehlerprotokoll konnte nicht gespeichert werden – bitte drucken oder "
+                               "speichern Sie es. / The error log could not be written: please print or save "
+                               "the protocol."));
+}
+
+void FltDesk::cmdProtocol_Click(int16_t Index)
+{
+    QString protocol;
+    GetProtocol(protocol);
+    try {
+        switch (Index) {
+        case 0:
+            printProtocol(protocol);
+            break;
+        case 1:
+            saveProtocol(protocol);
+            break;
+        case 2:
+            mailProtocol(protocol);
+            break;
+        case 3:
+            webProtocol(protocol);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        showFailure(QStringLiteral("Die Aktion ist fehlgeschlagen (%1). / The action failed (%1).")
+                        .arg(errorText(e)));
+    }
+}
+
+void FltDesk::printProtocol(const QString& protocol)
+{
+    const QStringList lines = wrapForPrinter(protocol);
+    platform::Printer* printer = nullptr;
+    try {
+        printer = &platform::printer();
+        for (const QString& line : lines)
+            printer->printLine(line);
+        printer->endDoc();
+    } catch (const std::exception& e) {
+        if (printer && printer->documentOpen())
+            printer->killDoc();
+        showFailure(
+            QStringLiteral("Drucken fehlgeschlagen (%1) – bitte den Drucker prüfen oder das Protokoll "
+                           "speichern. / Printing failed: please check the printer or save the protocol.")
+                .arg(errorText(e)));
+    }
+}
+
+void FltDesk::saveProtocol(const QString& protocol)
+{
+    QString folder = platform::programFolder();
+    if (!canCreateFilesIn(folder))
+        folder = fallbackFolder();
+    const QString path = withSeparator(folder) + platform::executableName() + QStringLiteral(".ERR");
+    const QString shown = QDir::toNativeSeparators(path);
+    if (folder.isEmpty()) {
+        showFailure(
+            QStringLiteral("Speichern fehlgeschlagen: kein beschreibbarer Ordner – bitte drucken Sie das "
+                           "Protokoll. / Saving failed: no folder can be written; please print the "
+                           "protocol."));
+        return;
+    }
+    if (QFileInfo::exists(path) &&
+        platform::msgBox(QStringLiteral("Vorhandene Datei '") + shown + QStringLiteral("' überschreiben ?"),
+                         platform::MbYesNo, rt::app::title()) != platform::MbResultYes)
+        return;
+
+    // Written beside the target and renamed over it, so a failure never
+    // leaves half a protocol or loses the earlier one.
+    QSaveFile file(path);
+    const QByteArray bytes = rt::toAnsi(protocol + kCrLf);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        showFailure(
+            QStringLiteral("Speichern fehlgeschlagen: '%1' (%2) – bitte Speicherplatz und Rechte prüfen. / "
+                           "Saving failed: please check disk space and permissions.")
+                .arg(shown, file.errorString()));
+        return;
+    }
+    platform::msgBox(QStringLiteral("Das Fehlerprotokoll wurde in die Datei '") + shown +
+                         QStringLiteral("' geschrieben !"),
+                     platform::MbOkOnly, rt::app::title());
+}
+
+void FltDesk::mailProtocol(const QString& protocol)
+{
+    const QStringList message{
+        QStringLiteral(
+            "Es wird jetzt Ihr Standard-Email-Programm aufgerufen. Die Fehlerbeschreibung sowie das "
+            "Fehlerprotokoll"),
+        QStringLiteral("wurden zu Ihrer Bequemlichkeit in die Zwischenablage kopiert."),
+        QString(),
+        QStringLiteral("Bitte fügen Sie den Inhalt der Zwischenablage in Ihre Email ein, indem Sie in Ihrem "
+                       "Email-Programm"),
+        QStringLiteral(
+            "die Tasten [Strg] und [Einfg] gleichzeitig betätigen. Alternativ können Sie den Inhalt in "
+            "die EMail"),
+        QStringLiteral("einfügen, indem Sie den Befehl 'Einfügen' aus dem Menü 'Bearbeiten' ausführen."),
+    };
+    platform::msgBox(message.join(kCrLf), platform::MbOkOnly, rt::app::title());
+    if (!putOnClipboard(protocol))
+        return;
+    const QString address = makerSupportAddress().trimmed();
+    if (!platform::shellOpen(QStringLiteral("mailto:") + address))
+        showFailure(
+            QStringLiteral("Kein E-Mail-Programm gestartet – bitte senden Sie das Protokoll aus der "
+                           "Zwischenablage an %1. / No e-mail program started: please send the protocol "
+                           "from the clipboard to %1.")
+                .arg(address));
+}
+
+void FltDesk::webProtocol(const QString& protocol)
+{
+    if (!putOnClipboard(protocol))
+        return;
+    const QString page = makerHomePage();
+    if (!platform::shellOpen(page))
+        showFailure(
+            QStringLiteral("Die Homepage ließ sich nicht öffnen – bitte rufen Sie %1 im Browser auf; das "
+                           "Protokoll liegt in der Zwischenablage. / The home page did not open: please "
+                           "visit %1; the protocol is on the clipboard.")
+                .arg(page));
+}
+
+bool FltDesk::putOnClipboard(const QString& protocol)
+{
+    platform::clipboardClear();
+    platform::clipboardSetText(protocol);
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard && clipboard->text() == protocol)
+        return true;
+    showFailure(
+        QStringLiteral("Die Zwischenablage ist nicht verfügbar – bitte speichern oder drucken Sie das "
+                       "Protokoll. / The clipboard is not available: please save or print the protocol."));
+    return false;
+}
+
+void FltDesk::showFailure(const QString& line)
+{
+    lblComment->setText(line);
+    platform::beep();
+}
+
+void FltDesk::closeEvent(QCloseEvent* event)
+{
+    // Not a continue button: the stored answer stands, and the controls are
+    // built afresh for the next report.
+    unloaded_ = true;
+    QDialog::closeEvent(event);
+}
+
+void FltDesk::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // No cancel button: Esc does not answer the report.
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // No default button either; Enter presses only the focused button.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->animateClick();
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void installFltDesk()
+{
+    rt::installReporterFactory([]() -> rt::Reporter* { return &fltDesk(); });
+}
+
+FltDesk& fltDesk()
+{
+    // Lives until the program ends; never deleted, as the application object
+    // may already be gone by then.
+    static FltDesk* desk = new FltDesk;
+    return *desk;
+}
+
+} // namespace errors

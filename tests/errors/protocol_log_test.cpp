@@ -1,0 +1,177 @@
+// The error log: byte for byte, and where it goes when the program's folder
+// takes no files.
+#include "DialogDriver.h"
+#include "ReporterFixture.h"
+#include "runtime/VbError.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <string>
+
+namespace {
+
+using ProtocolLog = ReporterFixture;
+
+// Lines joined by CR LF, "|" standing for a tab.
+QByteArray crlfLines(std::initializer_list<std::string> lines)
+{
+    QByteArray out;
+    for (const std::string& line : lines) {
+        QByteArray l = QByteArray::fromStdString(line);
+        l.replace('|', '\t');
+        out += l + "\r\n";
+    }
+    return out;
+}
+
+const std::string kSep(70, '-');
+
+int16_t formLoadFails()
+{
+    rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("Form_Load"));
+    int16_t result = 0;
+    t(50070,
+      [&] { rt::raise(53, QStringLiteral("Datei \u201ENumivo.ini\u201C f\u00FCr \u20AC nicht gefunden")); });
+    return result;
+}
+
+TEST_F(ProtocolLog, TwoReportsGiveTheGoldenLog)
+{
+    DialogDriver driver;
+    driver.press(rt::AnswerIgnore);
+    int16_t target = 3;
+    int afterwards = 0;
+    alwaysFails(target, afterwards);
+
+    // A later time and a build number beyond 16 bits, of which the low 16
+    // bits are written.
+    setClock(QDateTime(QDate(2026, 1, 5), QTime(23, 59, 58)));
+    os.build = 65536 + 12;
+    platform::setExecutableNameOverride(QStringLiteral("Numivo"));
+    driver.press(rt::AnswerCancel);
+    formLoadFails();
+
+    const QByteArray golden = crlfLines({
+        kSep,
+        "F E H L E R P R O T O K O L L vom Faultdesk",
+        kSep,
+        "PROGRAMM-INFO:",
+        "          Numivo  V1.10.112",
+        kSep,
+        "FEHLERBESCHREIBUNG / ERROR DESCRIPTION:",
+        "          Fehler-Nr / error :|6 (Overflow)",
+        "          Modul:|modTest",
+        "          Prozedur / procedure:|AlwaysFails",
+        "          Zeile / Line:|50010",
+        "          Datum/Uhrzeit:|12-13-2026 / 01:02:03",
+        kSep,
+        "CALLSTACK:",
+        kSep,
+        "SYSTEMINFO:",
+        "          Plattform:|Linux",
+        "          Version:|6.1",
+        "          Build:|0   Debian GNU/Linux 12 (bookworm)",
+        kSep,
+        "",
+        kSep,
+        "F E H L E R P R O T O K O L L vom Faultdesk",
+        kSep,
+        "PROGRAMM-INFO:",
+        "          Numivo  V1.10.112",
+        kSep,
+        "FEHLERBESCHREIBUNG / ERROR DESCRIPTION:",
+        "          Fehler-Nr / error :|53 (Datei \x84Numivo.ini\x93 f\xFCr \x80 nicht gefunden)",
+        "          Modul:|frmEuro",
+        "          Prozedur / procedure:|Form_Load",
+        "          Zeile / Line:|50070",
+        "          Datum/Uhrzeit:|01-05-2026 / 23:59:58",
+        kSep,
+        "CALLSTACK:",
+        kSep,
+        "SYSTEMINFO:",
+        "          Plattform:|Linux",
+        "          Version:|6.1",
+        "          Build:|12   Debian GNU/Linux 12 (bookworm)",
+        kSep,
+        "",
+    });
+    EXPECT_EQ(readFile(QStringLiteral("Numivo.EPT")), golden);
+    EXPECT_EQ(driver.displays, 2);
+}
+
+TEST_F(ProtocolLog, SecondReportKeepsTheFirstProgramInfoLine)
+{
+    DialogDriver driver;
+    driver.press(rt::AnswerIgnore);
+    int16_t target = 3;
+    int afterwards = 0;
+    alwaysFails(target, afterwards);
+    // Whatever changes later, the line filled by the first report stays.
+    desk->SetProgInfo(QStringLiteral("Numivo Sonderausgabe"));
+    QString shown;
+    driver.then([&](errors::FltDesk& d) {
+        shown = DialogDriver::text(d, QStringLiteral("lblProgInfo"));
+        DialogDriver::pressContinue(d, rt::AnswerIgnore);
+    });
+    alwaysFails(target, afterwards);
+    EXPECT_EQ(shown, QStringLiteral("Numivo Sonderausgabe"));
+    const QList<QByteArray> lines = readFile(QStringLiteral("Numivo.EPT")).split('\n');
+    ASSERT_EQ(lines.size(), 43); // 42 lines and the empty rest after the last
+    EXPECT_EQ(lines[4], "          Numivo  V1.10.112\r");
+    EXPECT_EQ(lines[25], "          Numivo Sonderausgabe\r");
+}
+
+TEST_F(ProtocolLog, UnknownPlatformAndEmptyAdditionalTextEndTheirLines)
+{
+    os.platformId = 17;
+    os.build = 2600;
+    platform::setAdditionalText(os, QString());
+    DialogDriver driver;
+    driver.press(rt::AnswerIgnore);
+    int16_t target = 3;
+    int afterwards = 0;
+    alwaysFails(target, afterwards);
+    const QByteArray log = readFile(QStringLiteral("Numivo.EPT"));
+    EXPECT_TRUE(log.contains("\r\n          Plattform:\t\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("\r\n          Build:\t2600   \r\n")) << log.toStdString();
+}
+
+TEST_F(ProtocolLog, UnwritableProgramFolderLogsToTheUserDataFolder)
+{
+    // A folder below a regular file: nobody, not even root, can create it.
+    QFile blocker(folder.filePath(QStringLiteral("plain-file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    platform::setProgramFolderOverride(folder.filePath(QStringLiteral("plain-file/bin")));
+
+    const QString fallbackDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_FALSE(fallbackDir.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(fallbackDir));
+    const QString fallbackLog = QDir(fallbackDir).filePath(QStringLiteral("Numivo.EPT"));
+    {
+        // An earlier protocol that must survive.
+        QFile earlier(fallbackLog);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        earlier.write("earlier protocol\r\n\r\n");
+    }
+
+    DialogDriver driver;
+    driver.press(rt::AnswerIgnore);
+    int16_t target = 3;
+    int afterwards = 0;
+    alwaysFails(target, afterwards);
+    EXPECT_EQ(driver.displays, 1);
+    EXPECT_EQ(afterwards, 1);
+
+    QFile log(fallbackLog);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray content = log.readAll();
+    log.close();
+    QFile::remove(fallbackLog);
+    EXPECT_TRUE(content.startsWith("earlier protocol\r\n\r\n----------"));
+    EXPECT_TRUE(content.contains("          Modul:\tmodTest\r\n"));
+    EXPECT_TRUE(content.endsWith("-\r\n\r\n"));
+    EXPECT_EQ(content.count("\r\n"), 2 + 21);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// A statement that always fails, answered on the real error dialog with each
+// of the four answers.
+#include "DialogDriver.h"
+#include "ReporterFixture.h"
+
+namespace {
+
+using TrapAnswers = ReporterFixture;
+
+struct Shown {
+    QString error, module, procedure, line;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shownValues(errors::FltDesk& desk)
+{
+    return {DialogDriver::text(desk, QStringLiteral("lblError(0)")),
+            DialogDriver::text(desk, QStringLiteral("lblError(1)")),
+            DialogDriver::text(desk, QStringLiteral("lblError(2)")),
+            DialogDriver::text(desk, QStringLiteral("lblError(3)"))};
+}
+
+TEST_F(TrapAnswers, RetryShowsTheSameReportAgainUntilAnotherAnswer)
+{
+    DialogDriver driver;
+    std::vector<Shown> seen;
+    auto record = [&](errors::FltDesk& d, int16_t answer) {
+        seen.push_back(shownValues(d));
+        DialogDriver::pressContinue(d, answer);
+    };
+    driver.then([&](errors::FltDesk& d) { record(d, rt::AnswerRetry); });
+    driver.then([&](errors::FltDesk& d) { record(d, rt::AnswerRetry); });
+    driver.then([&](errors::FltDesk& d) { record(d, rt::AnswerIgnore); });
+
+    int16_t target = 3;
+    int afterwards = 0;
+    alwaysFails(target, afterwards);
+
+    EXPECT_EQ(driver.displays, 3);
+    ASSERT_EQ(seen.size(), 3u);
+    const Shown expected{QStringLiteral("6 (Overflow)"), QStringLiteral("modTest"),
+                         QStringLiteral("AlwaysFails"), QStringLiteral("50010")};
+    for (const Shown& s : seen)
+        EXPECT_EQ(s, expected);
+    EXPECT_EQ(desk->answer(), rt::AnswerIgnore);
+}
+
+TEST_F(TrapAnswers, IgnoreKeepsTheTargetAndRunsTheNextStatement)
+{
+    DialogDriver driver;
+    driver.press(rt::AnswerIgnore);
+    int16_t target = 3;
+    int afterwards = 0;
+    EXPECT_EQ(alwaysFails(target, afterwards), 8);
+    EXPECT_EQ(target, 3);
+    EXPECT_EQ(afterwards, 1);
+    EXPECT_EQ(driver.displays, 1);
+    EXPECT_FALSE(desk->isVisible());
+}
+
+TEST_F(TrapAnswers, CancelLeavesTheFunctionWithItsValueBeforeTheError)
+{
+    DialogDriver driver;
+    driver.press(rt::AnswerCancel);
+    int16_t target = 3;
+    int afterwards = 0;
+    EXPECT_EQ(alwaysFails(target, afterwards), 7);
+    EXPECT_EQ(target, 3);
+    EXPECT_EQ(afterwards, 0);
+}
+
+TEST_F(TrapAnswers, EndExitsTheProcessAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            DialogDriver driver;
+            driver.press(rt::AnswerEnd);
+            int16_t target = 3;
+            int afterwards = 0;
+            alwaysFails(target, afterwards);
+            // Only reached when "end" did not end the program.
+            std::fprintf(stderr, "went on after end\n");
+            std::exit(5);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(TrapAnswers, ClosingTheWindowReturnsTheStoredAnswerAndRebuildsTheDialog)
+{
+    desk->SetProgInfo(QStringLiteral("Set beforehand"));
+    DialogDriver driver;
+    QString progInfoFirst, progInfoSecond;
+    // Closed before any button was pressed: the stored answer 0, retry.
+    driver.then([&](errors::FltDesk& d) {
+        progInfoFirst = DialogDriver::text(d, QStringLiteral("lblProgInfo"));
+        d.close();
+    });
+    // The retry reports again on a dialog built afresh.
+    driver.then([&](errors::FltDesk& d) {
+        progInfoSecond = DialogDriver::text(d, QStringLiteral("lblProgInfo"));
+        DialogDriver::pressContinue(d, rt::AnswerCancel);
+    });
+    int16_t target = 3;
+    int afterwards = 0;
+    EXPECT_EQ(alwaysFails(target, afterwards), 7);
+    EXPECT_EQ(driver.displays, 2);
+    EXPECT_EQ(progInfoFirst, QStringLiteral("Set beforehand"));
+    EXPECT_EQ(progInfoSecond, QStringLiteral("Numivo  V1.10.112"));
+
+    // Closed after "cancel" was pressed once: cancel again.
+    driver.close();
+    EXPECT_EQ(alwaysFails(target, afterwards), 7);
+    EXPECT_EQ(driver.displays, 3);
+}
+
+} // namespace
