@@ -49,6 +49,13 @@ class Printer {
     // Abandons an open document without sending it.
     virtual void killDoc() = 0;
     virtual bool documentOpen() const = 0;
+
+    // Names the next document: the print job's title, and the file's name
+    // when the page goes to a PDF file because no printer is installed.
+    virtual void setDocName(const QString& name) { (void)name; }
+    // The PDF file the last sent document went to when no printer took it;
+    // empty when it went to a printer.
+    virtual QString documentFile() const { return {}; }
 };
 
 // The program's printer (the default one until the user picks another).

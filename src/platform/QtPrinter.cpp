@@ -3,26 +3,94 @@
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 
 namespace platform {
 
 namespace {
 constexpr int kResolution = 300;
+constexpr double kMmPerInch = 25.4;
+constexpr double kTwipsPerInch = 1440.0;
+
+// Characters that cannot stand in a file name on common file systems.
+QString safeFileName(QString name)
+{
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : name)
+        if (forbidden.contains(c) || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    name = name.trimmed();
+    return name.isEmpty() ? QStringLiteral("Numivo") : name;
+}
 } // namespace
 
 QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    printer_->setResolution(kResolution);
     printer_->setFullPage(false);
+    // With no printer installed Qt has chosen PDF output already; pages then
+    // go to files in the documents folder.
+    adoptDialogChoice();
 }
 
-QtPrinter::~QtPrinter()
+QtPrinter::~QtPrinter() = default;
+
+bool QtPrinter::selectPrinter(const QString& name)
 {
-    if (painter_)
-        killDoc();
+    if (!QPrinterInfo::availablePrinterNames().contains(name))
+        return false;
+    printer_->setOutputFormat(QPrinter::NativeFormat);
+    printer_->setPrinterName(name);
+    if (printer_->printerName() != name)
+        return false;
+    adoptDialogChoice();
+    return true;
+}
+
+void QtPrinter::selectFile(const QString& path)
+{
+    // Qt keeps the page layout when the output format changes.
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setResolution(kResolution);
+    outputFile_ = path;
+    target_ = path.isEmpty() ? Target::Fallback : Target::File;
+}
+
+void QtPrinter::prepareForDialog()
+{
+    if (target_ != Target::Printer)
+        printer_->setOutputFileName(QString());
+}
+
+void QtPrinter::adoptDialogChoice()
+{
+    if (printer_->outputFormat() == QPrinter::NativeFormat && !printer_->printerName().isEmpty()) {
+        target_ = Target::Printer;
+        outputFile_.clear();
+    } else {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        target_ = outputFile_.isEmpty() ? Target::Fallback : Target::File;
+    }
+    printer_->setResolution(kResolution);
+}
+
+QString QtPrinter::printerName() const
+{
+    return target_ == Target::Printer ? printer_->printerName() : QString();
+}
+
+QString QtPrinter::fallbackFolder() const
+{
+    if (!fallbackFolder_.isEmpty())
+        return fallbackFolder_;
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return docs.isEmpty() ? QDir::homePath() : docs;
 }
 
 void QtPrinter::setScaleMode(int16_t mode)
@@ -32,49 +100,51 @@ void QtPrinter::setScaleMode(int16_t mode)
     scaleMode_ = mode;
 }
 
-double QtPrinter::unitsPerDevicePixel() const
+double QtPrinter::devicePixelsPerUnit() const
 {
-    const double dpi = printer_->resolution();
     switch (scaleMode_) {
     case ScaleMillimeters:
-        return 25.4 / dpi;
+        return kResolution / kMmPerInch;
     case ScalePixels:
         return 1.0;
     default:
-        return 1440.0 / dpi;
+        return kResolution / kTwipsPerInch;
     }
 }
 
+// The paper in twips, from its size in millimetres (A4 is 11906 x 16838).
 int32_t QtPrinter::Width() const
 {
-    return static_cast<int32_t>(printer_->pageLayout().fullRect(QPageLayout::Point).width() * 20.0 + 0.5);
+    const double mm = printer_->pageLayout().fullRect(QPageLayout::Millimeter).width();
+    return static_cast<int32_t>(mm * kTwipsPerInch / kMmPerInch + 0.5);
 }
 
 int32_t QtPrinter::Height() const
 {
-    return static_cast<int32_t>(printer_->pageLayout().fullRect(QPageLayout::Point).height() * 20.0 + 0.5);
+    const double mm = printer_->pageLayout().fullRect(QPageLayout::Millimeter).height();
+    return static_cast<int32_t>(mm * kTwipsPerInch / kMmPerInch + 0.5);
 }
 
 float QtPrinter::ScaleWidth() const
 {
-    return static_cast<float>(printer_->pageLayout().paintRectPixels(printer_->resolution()).width() *
-                              unitsPerDevicePixel());
+    const QRect area = printer_->pageLayout().paintRectPixels(kResolution);
+    return static_cast<float>(area.width() / devicePixelsPerUnit());
 }
 
 float QtPrinter::ScaleHeight() const
 {
-    return static_cast<float>(printer_->pageLayout().paintRectPixels(printer_->resolution()).height() *
-                              unitsPerDevicePixel());
+    const QRect area = printer_->pageLayout().paintRectPixels(kResolution);
+    return static_cast<float>(area.height() / devicePixelsPerUnit());
 }
 
 int32_t QtPrinter::physicalOffsetX() const
 {
-    return printer_->pageLayout().paintRectPixels(printer_->resolution()).left();
+    return printer_->pageLayout().paintRectPixels(kResolution).left();
 }
 
 int32_t QtPrinter::physicalOffsetY() const
 {
-    return printer_->pageLayout().paintRectPixels(printer_->resolution()).top();
+    return printer_->pageLayout().paintRectPixels(kResolution).top();
 }
 
 int16_t QtPrinter::copies() const
@@ -85,77 +155,197 @@ int16_t QtPrinter::copies() const
 void QtPrinter::setCopies(int16_t copies)
 {
     if (copies < 1)
-        rt::raise(rt::ErrPrinter, QStringLiteral("Printer error: %1 copies cannot be printed").arg(copies));
+        rt::raise(
+            rt::ErrPrinter,
+            QStringLiteral("Printer error: the printer cannot print %1 copies; enter 1 to 10").arg(copies));
     printer_->setCopyCount(copies);
 }
 
 void QtPrinter::setForeColor(const QColor& color)
 {
     foreColor_ = color;
-    if (painter_)
-        painter_->setPen(QPen(foreColor_, 0));
 }
 
-QPainter& QtPrinter::page()
+void QtPrinter::checkPrinterReady() const
 {
-    if (!painter_) {
-        auto p = std::make_unique<QPainter>();
-        if (!p->begin(printer_.get()))
-            rt::raise(rt::ErrPrinter, QStringLiteral("Printer error: the document could not be started"));
-        p->setRenderHint(QPainter::Antialiasing, false);
-        p->setPen(QPen(foreColor_, 0));
-        painter_ = std::move(p);
-        textY_ = 0;
+    const QString name = printer_->printerName();
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull())
+        rt::raise(rt::ErrPrinter,
+                  QStringLiteral("Printer error: the printer \"%1\" is not available. Check that the print "
+                                 "service is running and the printer is installed, then try again.")
+                      .arg(name));
+    if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted)
+        rt::raise(rt::ErrPrinter, QStringLiteral("Printer error: the printer \"%1\" is stopped. Enable it in "
+                                                 "the printer settings of the system, then try again.")
+                                      .arg(name));
+}
+
+QString QtPrinter::fallbackPath() const
+{
+    const QString folder = fallbackFolder();
+    const QString base = safeFileName(docName_.isEmpty() ? QStringLiteral("Numivo") : docName_);
+    QDir dir(folder);
+    QString path = dir.filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
+    return path;
+}
+
+// Starts the document: everything that can refuse a document is checked
+// here, so that the failure is reported where the document starts.
+void QtPrinter::startDoc()
+{
+    if (open_)
+        return;
+    switch (target_) {
+    case Target::Printer:
+        checkPrinterReady();
+        break;
+    case Target::File: {
+        const QFileInfo file(outputFile_);
+        if (!file.absoluteDir().exists())
+            rt::raise(rt::ErrPathNotFound,
+                      QStringLiteral("Path not found: the folder of \"%1\" does not exist").arg(outputFile_));
+        if (file.isDir() ||
+            (file.exists() ? !file.isWritable() : !QFileInfo(file.absolutePath()).isWritable()))
+            rt::raise(rt::ErrPermissionDenied,
+                      QStringLiteral("Permission denied: \"%1\" cannot be written").arg(outputFile_));
+        break;
     }
-    return *painter_;
+    case Target::Fallback:
+        if (!QDir().mkpath(fallbackFolder()))
+            rt::raise(rt::ErrPathFileAccess,
+                      QStringLiteral("Path/File access error: the folder \"%1\" cannot be created")
+                          .arg(fallbackFolder()));
+        break;
+    }
+    ops_.clear();
+    textY_ = 0;
+    documentFile_.clear();
+    open_ = true;
 }
 
 void QtPrinter::printLine(const QString& text)
 {
-    QPainter& p = page();
-    const QFontMetricsF metrics(p.font(), printer_.get());
-    if (textY_ + metrics.height() > p.viewport().height()) {
-        if (!printer_->newPage())
-            rt::raise(rt::ErrPrinter);
-        textY_ = 0;
-    }
-    p.save();
-    p.setPen(Qt::black);
-    p.drawText(QPointF(0, textY_ + metrics.ascent()), text);
-    p.restore();
+    startDoc();
+    QFont font;
+    const QFontMetricsF metrics(font, printer_.get());
+    Op op{Op::Text, QRectF(0, textY_ + metrics.ascent(), 0, 0), Qt::black, nullptr, text};
+    ops_.push_back(std::move(op));
     textY_ += metrics.height();
 }
 
 void QtPrinter::line(float x1, float y1, float x2, float y2)
 {
-    QPainter& p = page();
-    const double k = 1.0 / unitsPerDevicePixel();
-    p.drawLine(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k));
+    startDoc();
+    const double k = devicePixelsPerUnit();
+    ops_.push_back(
+        {Op::Line, QRectF(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k)), foreColor_, nullptr, {}});
 }
 
 void QtPrinter::paintPicture(QSvgRenderer& picture, float x, float y, float width, float height)
 {
-    QPainter& p = page();
-    const double k = 1.0 / unitsPerDevicePixel();
-    picture.render(&p, QRectF(x * k, y * k, width * k, height * k));
+    if (!picture.isValid())
+        rt::raise(rt::ErrInvalidPicture);
+    startDoc();
+    const double k = devicePixelsPerUnit();
+    ops_.push_back({Op::Picture, QRectF(x * k, y * k, width * k, height * k), foreColor_, &picture, {}});
+}
+
+void QtPrinter::newPage()
+{
+    startDoc();
+    ops_.push_back({Op::PageBreak, {}, {}, nullptr, {}});
+    textY_ = 0;
+}
+
+void QtPrinter::play(QPainter& p) const
+{
+    // Lines one device pixel wide, ending exactly at their end points.
+    for (const Op& op : ops_) {
+        switch (op.kind) {
+        case Op::Line:
+            p.setPen(QPen(op.color, 1.0, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(op.rect.topLeft(), op.rect.bottomRight());
+            break;
+        case Op::Picture:
+            p.save();
+            op.picture->render(&p, op.rect);
+            p.restore();
+            break;
+        case Op::Text:
+            if (!op.text.isEmpty()) {
+                p.setPen(Qt::black);
+                p.drawText(op.rect.topLeft(), op.text);
+            }
+            break;
+        case Op::PageBreak:
+            printer_->newPage();
+            break;
+        }
+    }
 }
 
 void QtPrinter::endDoc()
 {
-    if (!painter_)
+    if (!open_)
         return;
-    std::unique_ptr<QPainter> p = std::move(painter_);
-    if (!p->end())
-        rt::raise(rt::ErrPrinter, QStringLiteral("Printer error: the document could not be sent"));
+    const Target where = target_;
+    QString file;
+    if (where == Target::Printer)
+        checkPrinterReady();
+    else
+        file = where == Target::File ? outputFile_ : fallbackPath();
+
+    printer_->setResolution(kResolution);
+    printer_->setDocName(docName_.isEmpty() ? QStringLiteral("Numivo") : docName_);
+    if (where != Target::Printer) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(file);
+    }
+    // A PDF file has no printer to make the copies: it holds one page per copy.
+    const int pages = where == Target::Printer ? 1 : std::max(1, printer_->copyCount());
+
+    QPainter painter;
+    const bool begun = painter.begin(printer_.get());
+    if (!begun) {
+        if (where == Target::Printer)
+            rt::raise(rt::ErrPrinter,
+                      QStringLiteral("Printer error: the printer \"%1\" cannot start a document")
+                          .arg(printer_->printerName()));
+        rt::raise(rt::ErrPathFileAccess,
+                  QStringLiteral("Path/File access error: \"%1\" cannot be written").arg(file));
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // The painter's unit is the device pixel at the printer's resolution.
+    const double dpi = printer_->resolution();
+    if (dpi != kResolution)
+        painter.scale(dpi / kResolution, dpi / kResolution);
+    for (int copy = 0; copy < pages; ++copy) {
+        if (copy > 0)
+            printer_->newPage();
+        play(painter);
+    }
+    const bool sent = painter.end();
+    ops_.clear();
+    open_ = false;
+    if (!sent) {
+        if (where == Target::Printer)
+            rt::raise(rt::ErrPrinter,
+                      QStringLiteral("Printer error: the document could not be sent to \"%1\"")
+                          .arg(printer_->printerName()));
+        rt::raise(rt::ErrPathFileAccess,
+                  QStringLiteral("Path/File access error: \"%1\" could not be written").arg(file));
+    }
+    if (where != Target::Printer)
+        documentFile_ = file;
 }
 
 void QtPrinter::killDoc()
 {
-    if (!painter_)
-        return;
-    printer_->abort();
-    std::unique_ptr<QPainter> p = std::move(painter_);
-    p->end();
+    ops_.clear();
+    open_ = false;
 }
 
 } // namespace platform

@@ -2,21 +2,59 @@
 
 #include "platform/Printer.h"
 
-#include <QPainter>
 #include <QPrinter>
+#include <QRectF>
 #include <memory>
+#include <vector>
+
+class QPainter;
 
 namespace platform {
 
 // The system's printer through Qt's print support, at 300 dots per inch:
 // one device pixel is then the 1/11.8125 mm that the margin arithmetic
-// assumes.
+// assumes. All figures come from the printer's page layout; drawing starts
+// at the printable area's top-left corner and is never scaled to fit.
+//
+// Where the page goes:
+// - to the chosen printer (a CUPS queue on Linux), which makes the copies;
+// - to a PDF file named with selectFile() (the command-line companion);
+// - with no printer installed, to a new PDF file in the user's documents
+//   folder, named after the document and never overwriting an older one.
+//
+// A document is kept as a list of drawing calls and handed to Qt only by
+// endDoc(): Qt cannot take back a page once it has begun one, and killDoc()
+// must send nothing.
 class QtPrinter : public Printer {
   public:
     QtPrinter();
     ~QtPrinter() override;
 
+    // The Qt printer behind this one, for the print set-up dialog. Changes
+    // made there (printer, paper, orientation) stay for later documents.
     QPrinter& qprinter() { return *printer_; }
+
+    // Chooses a print queue by name; false (and nothing changed) when the
+    // print service does not know it.
+    bool selectPrinter(const QString& name);
+    // Sends later documents to this PDF file instead of a printer; an empty
+    // path sends them to new files in the fallback folder, as when no
+    // printer is installed.
+    void selectFile(const QString& path);
+    // Takes over what the print dialog chose on qprinter(): a printer, or
+    // none (then pages go to files again).
+    void adoptDialogChoice();
+    // Makes qprinter() show the current printer in a print dialog.
+    void prepareForDialog();
+    // The printer's name; empty while pages go to PDF files.
+    QString printerName() const;
+    // Ends the page and starts another in the same document (one job of
+    // several sheets).
+    void newPage();
+    // Where pages go when no printer is installed; the user's documents
+    // folder unless set.
+    void setFallbackFolder(const QString& folder) { fallbackFolder_ = folder; }
+    QString fallbackFolder() const;
 
     int16_t scaleMode() const override { return scaleMode_; }
     void setScaleMode(int16_t mode) override;
@@ -34,17 +72,38 @@ class QtPrinter : public Printer {
     void paintPicture(QSvgRenderer& picture, float x, float y, float width, float height) override;
     void endDoc() override;
     void killDoc() override;
-    bool documentOpen() const override { return painter_ != nullptr; }
+    bool documentOpen() const override { return open_; }
+    void setDocName(const QString& name) override { docName_ = name; }
+    QString documentFile() const override { return documentFile_; }
 
   private:
-    double unitsPerDevicePixel() const;
-    QPainter& page();
+    // One recorded drawing call, in device pixels of the printable area.
+    struct Op {
+        enum Kind { Line, Picture, Text, PageBreak } kind;
+        QRectF rect; // Line: from topLeft to bottomRight
+        QColor color;
+        QSvgRenderer* picture = nullptr;
+        QString text;
+    };
+
+    enum class Target { Printer, File, Fallback };
+    double devicePixelsPerUnit() const;
+    void startDoc();
+    void checkPrinterReady() const;
+    QString fallbackPath() const;
+    void play(QPainter& painter) const;
 
     std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPainter> painter_;
+    Target target_ = Target::Fallback;
+    QString outputFile_; // Target::File
+    QString fallbackFolder_;
     int16_t scaleMode_ = ScaleTwips;
     QColor foreColor_ = Qt::black;
+    QString docName_;
+    QString documentFile_;
+    bool open_ = false;
     double textY_ = 0; // next text line, device pixels
+    std::vector<Op> ops_;
 };
 
 } // namespace platform

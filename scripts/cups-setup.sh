@@ -1,0 +1,92 @@
+#!/bin/sh
+# Prepares a CUPS print service with a PDF queue for the end-to-end printing
+# tests. Run as root; safe to run again. It installs nothing: the packages
+# cups, printer-driver-cups-pdf and poppler-utils must be there already.
+#
+#   sudo scripts/cups-setup.sh            # queue "NumivoPDF"
+#   NUMIVO_QUEUE=Other sudo scripts/cups-setup.sh
+#
+# The queue writes its PDF files to /var/spool/cups-pdf/<user>/, where
+# <user> is the account that printed (for jobs of root: root).
+set -eu
+
+QUEUE="${NUMIVO_QUEUE:-NumivoPDF}"
+OUT_ROOT=/var/spool/cups-pdf
+CONF=/etc/cups/cups-pdf.conf
+
+fail() { echo "cups-setup: $*" >&2; exit 1; }
+
+[ "$(id -u)" -eq 0 ] || fail "run this as root (it starts cupsd and adds a print queue)"
+command -v cupsd >/dev/null 2>&1 || fail "cupsd not found: install the package cups"
+command -v lpadmin >/dev/null 2>&1 || fail "lpadmin not found: install the package cups-client"
+[ -x /usr/lib/cups/backend/cups-pdf ] || fail "the cups-pdf backend is missing: install printer-driver-cups-pdf"
+command -v pdfinfo >/dev/null 2>&1 || fail "pdfinfo not found: install poppler-utils"
+
+PPD=""
+for f in /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd \
+         /usr/share/ppd/cups-pdf/CUPS-PDF.ppd; do
+    if [ -f "$f" ]; then PPD="$f"; break; fi
+done
+[ -n "$PPD" ] || PPD="$(find /usr/share/ppd -iname 'CUPS-PDF*.ppd' 2>/dev/null | head -n 1)"
+[ -n "$PPD" ] || fail "no CUPS-PDF PPD found under /usr/share/ppd"
+
+# A known output folder: one sub-folder per user, so the tests find the file
+# whichever account printed.
+if [ -f "$CONF" ]; then
+    if grep -Eq '^Out[[:space:]]' "$CONF"; then
+        sed -i -E "s|^Out[[:space:]].*|Out ${OUT_ROOT}/\${USER}|" "$CONF"
+    else
+        printf 'Out %s/${USER}\n' "$OUT_ROOT" >>"$CONF"
+    fi
+fi
+mkdir -p "$OUT_ROOT"
+chmod 0755 "$OUT_ROOT"
+
+# Start the scheduler when none answers. There is no systemd here: run the
+# daemon directly and wait for it.
+if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
+    mkdir -p /run/cups /var/spool/cups /var/log/cups
+    cupsd
+    i=0
+    until lpstat -r 2>/dev/null | grep -q 'is running'; do
+        i=$((i + 1))
+        [ "$i" -le 50 ] || fail "cupsd did not start; see /var/log/cups/error_log"
+        sleep 0.2
+    done
+fi
+
+# The cups-pdf driver leaves copies to the "printer" and writes each job
+# once. With cupsManualCopies the filters repeat the pages instead, so the
+# PDF holds one page per copy and the copy count can be checked there.
+ppd_copy="$(mktemp)"
+trap 'rm -f "$ppd_copy"' EXIT
+grep -v '^\*cupsManualCopies:' "$PPD" >"$ppd_copy"
+printf '*cupsManualCopies: True\n' >>"$ppd_copy"
+
+# Add the queue (lpadmin replaces an existing one of the same name).
+lpadmin -p "$QUEUE" -E -v cups-pdf:/ -P "$ppd_copy" -o printer-error-policy=abort-job \
+    || fail "could not add the queue $QUEUE"
+cupsenable "$QUEUE"
+cupsaccept "$QUEUE"
+
+# Prove it: print a small text and wait for its PDF.
+user="$(id -un)"
+outdir="$OUT_ROOT/$user"
+title="numivo-cups-setup-$$"
+tmp="$(mktemp)"
+printf 'Numivo print queue test\n' >"$tmp"
+lp -d "$QUEUE" -n 2 -t "$title" "$tmp" >/dev/null || { rm -f "$tmp"; fail "lp could not send a test job to $QUEUE"; }
+rm -f "$tmp"
+i=0
+pdf=""
+while [ -z "$pdf" ]; do
+    pdf="$(find "$outdir" -maxdepth 1 -name "*${title}*.pdf" 2>/dev/null | head -n 1)"
+    [ -n "$pdf" ] && break
+    i=$((i + 1))
+    [ "$i" -le 150 ] || fail "the test job did not arrive in $outdir; see /var/log/cups/error_log"
+    sleep 0.2
+done
+pages="$(pdfinfo "$pdf" 2>/dev/null | sed -n 's/^Pages:[[:space:]]*//p')"
+[ "$pages" = 2 ] || fail "the test job's PDF $pdf has ${pages:-no} pages, expected 2 (one per copy)"
+rm -f "$pdf"
+echo "cups-setup: queue $QUEUE is ready; PDF files go to $OUT_ROOT/<user>/ (PPD $PPD)"

@@ -1,0 +1,80 @@
+#include "platform/PrinterDialog.h"
+
+#include "platform/Printer.h"
+#include "platform/QtPrinter.h"
+#include "runtime/VbError.h"
+
+#include <QAbstractPrintDialog>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+constexpr int32_t kInvalidPropertyValue = 380;
+
+PrinterDialog::Handler& handler()
+{
+    static PrinterDialog::Handler h;
+    return h;
+}
+} // namespace
+
+void PrinterDialog::setHandler(Handler h)
+{
+    handler() = std::move(h);
+}
+
+void PrinterDialog::setCopies(int16_t copies)
+{
+    if (copies < 1)
+        rt::raise(
+            kInvalidPropertyValue,
+            QStringLiteral("Invalid property value: the printer dialog cannot show %1 copies").arg(copies));
+    copies_ = copies;
+}
+
+void PrinterDialog::ShowPrinter()
+{
+    if (handler()) {
+        handler()(*this);
+        return;
+    }
+
+    // The dialog edits the program's printer when it is Qt's; a stand-in
+    // printer (tests) gets a scratch one.
+    auto* qt = dynamic_cast<QtPrinter*>(&printer());
+    QPrinter scratch(QPrinter::HighResolution);
+    QPrinter& target = qt ? qt->qprinter() : scratch;
+
+    if (qt)
+        qt->prepareForDialog();
+    const int keptCopies = target.copyCount();
+    const int keptResolution = target.resolution();
+    target.setCopyCount(copies_);
+
+    QPrintDialog dialog(&target, parent_);
+    if (flags_ & PrintSetup) {
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        // In its set-up role the dialog chooses; it prints nothing.
+        for (auto* box : dialog.findChildren<QDialogButtonBox*>())
+            if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+                ok->setText(QDialogButtonBox::tr("OK"));
+    }
+    if (flags_ & HidePrintToFile)
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.exec();
+
+    // The copies come from the copies box at every print run; the dialog
+    // only shows them.
+    target.setCopyCount(keptCopies);
+    target.setResolution(keptResolution);
+    if (qt)
+        qt->adoptDialogChoice();
+}
+
+} // namespace platform

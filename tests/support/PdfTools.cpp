@@ -1,0 +1,146 @@
+#include "support/PdfTools.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace pdftools {
+
+namespace {
+QByteArray run(const QString& program, const QStringList& args, bool* ok)
+{
+    QProcess p;
+    p.start(program, args);
+    *ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.readAllStandardOutput();
+}
+
+// Skips blanks and comments of a PNM header and reads one number.
+int pnmNumber(const QByteArray& data, int& pos)
+{
+    while (pos < data.size()) {
+        if (data[pos] == '#') {
+            while (pos < data.size() && data[pos] != '\n')
+                ++pos;
+        } else if (isspace(static_cast<unsigned char>(data[pos]))) {
+            ++pos;
+        } else {
+            break;
+        }
+    }
+    int n = 0;
+    while (pos < data.size() && isdigit(static_cast<unsigned char>(data[pos])))
+        n = n * 10 + (data[pos++] - '0');
+    return n;
+}
+} // namespace
+
+bool available()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+
+std::optional<Info> info(const QString& pdf)
+{
+    bool ok = false;
+    const QString out = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}, &ok));
+    if (!ok)
+        return std::nullopt;
+    Info i;
+    const auto pages =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(out);
+    const auto size =
+        QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts(?: \\((\\w+)\\))?"),
+                           QRegularExpression::MultilineOption)
+            .match(out);
+    if (!pages.hasMatch() || !size.hasMatch())
+        return std::nullopt;
+    i.pages = pages.captured(1).toInt();
+    i.widthPt = size.captured(1).toDouble();
+    i.heightPt = size.captured(2).toDouble();
+    i.sizeName = size.captured(3);
+    return i;
+}
+
+QColor Raster::at(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return Qt::white;
+    const qsizetype i = (static_cast<qsizetype>(y) * width + x) * 3;
+    return QColor(static_cast<unsigned char>(rgb[i]), static_cast<unsigned char>(rgb[i + 1]),
+                  static_cast<unsigned char>(rgb[i + 2]));
+}
+
+Raster rasterize(const QString& pdf, int page, int dpi)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    bool ok = false;
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(page),
+         QStringLiteral("-l"), QString::number(page), QStringLiteral("-aa"), QStringLiteral("no"),
+         QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-singlefile"), pdf, base},
+        &ok);
+    Raster r;
+    QFile f(base + QStringLiteral(".ppm"));
+    if (!ok || !f.open(QIODevice::ReadOnly))
+        return r;
+    const QByteArray data = f.readAll();
+    if (!data.startsWith("P6"))
+        return r;
+    int pos = 2;
+    const int w = pnmNumber(data, pos);
+    const int h = pnmNumber(data, pos);
+    const int max = pnmNumber(data, pos);
+    ++pos; // the single blank after the header
+    const qsizetype size = static_cast<qsizetype>(w) * h * 3;
+    if (max != 255 || data.size() - pos < size)
+        return r;
+    r.width = w;
+    r.height = h;
+    r.rgb = data.mid(pos, size);
+    return r;
+}
+
+bool isCutLineGrey(const QColor& c)
+{
+    auto near = [](int v) { return v >= 176 && v <= 208; };
+    return near(c.red()) && near(c.green()) && near(c.blue());
+}
+
+int greyColumn(const Raster& r, int from, int to, int yFrom, int yTo)
+{
+    int best = -1;
+    int bestCount = 0;
+    for (int x = from; x <= to; ++x) {
+        int count = 0;
+        for (int y = yFrom; y <= yTo; ++y)
+            count += isCutLineGrey(r.at(x, y)) ? 1 : 0;
+        if (count > bestCount) {
+            bestCount = count;
+            best = x;
+        }
+    }
+    return bestCount * 2 > (yTo - yFrom + 1) ? best : -1;
+}
+
+int greyRow(const Raster& r, int from, int to, int xFrom, int xTo)
+{
+    int best = -1;
+    int bestCount = 0;
+    for (int y = from; y <= to; ++y) {
+        int count = 0;
+        for (int x = xFrom; x <= xTo; ++x)
+            count += isCutLineGrey(r.at(x, y)) ? 1 : 0;
+        if (count > bestCount) {
+            bestCount = count;
+            best = y;
+        }
+    }
+    return bestCount * 2 > (xTo - xFrom + 1) ? best : -1;
+}
+
+} // namespace pdftools
