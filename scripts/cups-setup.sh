@@ -6,11 +6,15 @@
 #   sudo scripts/cups-setup.sh            # queue "NumivoPDF"
 #   NUMIVO_QUEUE=Other sudo scripts/cups-setup.sh
 #
+# It also adds "<queue>Stopped", a disabled twin of the queue.
 # The queue writes its PDF files to /var/spool/cups-pdf/<user>/, where
 # <user> is the account that printed (for jobs of root: root).
 set -eu
 
 QUEUE="${NUMIVO_QUEUE:-NumivoPDF}"
+# A second queue on the same device, kept disabled: the tests print to it to
+# see how a stopped printer is reported.
+STOPPED="${QUEUE}Stopped"
 OUT_ROOT=/var/spool/cups-pdf
 CONF=/etc/cups/cups-pdf.conf
 
@@ -68,6 +72,10 @@ lpadmin -p "$QUEUE" -E -v cups-pdf:/ -P "$ppd_copy" -o printer-error-policy=abor
     || fail "could not add the queue $QUEUE"
 cupsenable "$QUEUE"
 cupsaccept "$QUEUE"
+lpadmin -p "$STOPPED" -v cups-pdf:/ -P "$ppd_copy" || fail "could not add the queue $STOPPED"
+cupsaccept "$STOPPED"
+cupsdisable -r "kept stopped for the Numivo tests" "$STOPPED"
+cancel -a "$STOPPED" 2>/dev/null || true
 
 # Prove it: print a small text and wait for its PDF.
 user="$(id -un)"
@@ -89,4 +97,4 @@ done
 pages="$(pdfinfo "$pdf" 2>/dev/null | sed -n 's/^Pages:[[:space:]]*//p')"
 [ "$pages" = 2 ] || fail "the test job's PDF $pdf has ${pages:-no} pages, expected 2 (one per copy)"
 rm -f "$pdf"
-echo "cups-setup: queue $QUEUE is ready; PDF files go to $OUT_ROOT/<user>/ (PPD $PPD)"
+echo "cups-setup: queue $QUEUE is ready ($STOPPED stays disabled); PDF files go to $OUT_ROOT/<user>/ (PPD $PPD)"

@@ -1,0 +1,135 @@
+#include "CupsQueue.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <dlfcn.h>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace cupsqueue {
+
+namespace {
+QString runText(const QString& program, const QStringList& args, int* exitCode = nullptr)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromLocal8Bit(p.readAll());
+}
+
+std::optional<QString> missing()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty())
+        return QStringLiteral("lpstat not found (install cups-client)");
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        return QStringLiteral("pdfinfo not found (install poppler-utils)");
+    if (!runText(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QStringLiteral("is running")))
+        return QStringLiteral("the CUPS scheduler is not running");
+    const QString printers = runText(QStringLiteral("lpstat"), {QStringLiteral("-p")});
+    if (!printers.contains(QStringLiteral("printer %1 is").arg(queueName())) &&
+        !printers.contains(QStringLiteral("printer %1 now").arg(queueName())))
+        return QStringLiteral("the queue %1 is missing or disabled").arg(queueName());
+    if (!printers.contains(QStringLiteral("printer %1 ").arg(stoppedQueueName())))
+        return QStringLiteral("the queue %1 is missing").arg(stoppedQueueName());
+    return std::nullopt;
+}
+} // namespace
+
+QString queueName()
+{
+    return QStringLiteral("NumivoPDF");
+}
+QString stoppedQueueName()
+{
+    return QStringLiteral("NumivoPDFStopped");
+}
+
+bool onCi()
+{
+    return qgetenv("CI") == "true";
+}
+
+std::optional<QString> prepare()
+{
+    static std::optional<QString> result = [] {
+        auto why = missing();
+        if (!why)
+            return why;
+        const QString script = QStringLiteral(NUMIVO_SOURCE_DIR "/scripts/cups-setup.sh");
+        if (geteuid() != 0)
+            return std::optional<QString>(*why + QStringLiteral("; run sudo ") + script +
+                                          QStringLiteral(" first"));
+        int code = 0;
+        const QString out = runText(QStringLiteral("/bin/sh"), {script}, &code);
+        if (code != 0)
+            return std::optional<QString>(*why + QStringLiteral("; ") + script + QStringLiteral(" failed: ") +
+                                          out.trimmed());
+        return missing();
+    }();
+    return result;
+}
+
+QString outputFolder()
+{
+    const passwd* pw = getpwuid(geteuid());
+    return QStringLiteral("/var/spool/cups-pdf/") + QString::fromLocal8Bit(pw ? pw->pw_name : "root");
+}
+
+QSet<QString> outputFiles()
+{
+    const QStringList names = QDir(outputFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    return QSet<QString>(names.begin(), names.end());
+}
+
+QString waitForPdf(const QString& title, const QSet<QString>& before, int timeoutMs)
+{
+    QString prefix = title;
+    prefix.replace(QLatin1Char(' '), QLatin1Char('_'));
+    QElapsedTimer clock;
+    clock.start();
+    QString found;
+    qint64 lastSize = -1;
+    while (clock.elapsed() < timeoutMs) {
+        if (found.isEmpty()) {
+            for (const QString& name : outputFiles())
+                if (!before.contains(name) && name.startsWith(prefix))
+                    found = QDir(outputFolder()).filePath(name);
+        }
+        if (!found.isEmpty()) {
+            // cups-pdf writes the file, then hands it over: wait until it
+            // stops growing and poppler can read it.
+            const qint64 size = QFileInfo(found).size();
+            if (size > 0 && size == lastSize &&
+                runText(QStringLiteral("pdfinfo"), {found}).contains(QStringLiteral("Pages:")))
+                return found;
+            lastSize = size;
+        }
+        QThread::msleep(200);
+    }
+    return {};
+}
+
+bool simulateStoppedService()
+{
+    void* cups = dlopen("libcups.so.2", RTLD_NOW);
+    if (!cups)
+        return false;
+    using SetServer = void (*)(const char*);
+    auto setServer = reinterpret_cast<SetServer>(dlsym(cups, "cupsSetServer"));
+    if (!setServer)
+        return false;
+    setServer("/nonexistent/numivo-test/cups.sock");
+    return true;
+}
+
+} // namespace cupsqueue
