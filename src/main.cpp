@@ -1,9 +1,15 @@
+#include "app/frmEuro.h"
+#include "runtime/Trap.h"
+
 #include <QApplication>
-#include <cstdio>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    std::printf("Numivo: the main window is not built yet; only the libraries and tests exist.\n");
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Numivo"));
+    // The main window is the start-up object: its load handler brings the
+    // program up, and closing it ends the program.
+    app::frmEuro mainWindow;
+    rt::runHandler([&] { mainWindow.Form_Load(); });
+    return QApplication::exec();
 }

@@ -1,0 +1,195 @@
+#include "app/frmEuro.h"
+
+#include "runtime/Trap.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace app {
+
+namespace {
+
+// The window's design, in pixels at 15 twips per pixel. Everything the
+// layout moves starts hidden; the layout shows it on the first resize.
+struct Place {
+    int left, top, width, height;
+};
+constexpr QSize kInnerArea{696, 512};
+constexpr Place kLblToolbar{632, 8, 33, 400};
+constexpr int kPicButSize = 38;
+constexpr int kPicButLeft = 632;
+constexpr int kPicButTop[14] = {16, 56, 104, 152, 0, 0, 0, 0, 0, 0, 280, 320, 360, 400};
+constexpr Place kBild{16, 8, 343, 415};
+constexpr Place kShpBlatt0{32, 440, 65, 57};
+constexpr Place kFrame1{408, 16, 161, 497};
+// Inside Frame1.
+constexpr Place kLabel1{16, 16, 89, 17};
+constexpr Place kLabel2{16, 240, 89, 17};
+constexpr Place kLabel3{16, 464, 49, 17};
+constexpr Place kTxtCopy{80, 464, 33, 19};
+constexpr int kNoteOptionLeft = 48;
+constexpr int kNoteOptionWidth = 65;
+constexpr int kFrontTop = 40;
+constexpr int kBackTop = 264;
+constexpr int kOptionStep = 24;
+constexpr Place kOptIndex14{32, 208, 80, 17};
+constexpr Place kOptIndex15{32, 432, 80, 17};
+constexpr int kOptionHeight = 17;
+
+const QColor kDarkRed(128, 0, 0);
+
+const char* const kNoteCaptions[7] = {"    5 EUR", "  10 EUR", "  20 EUR", "  50 EUR",
+                                      "100 EUR",   "200 EUR",  "500 EUR"};
+
+struct Button {
+    int16_t index;
+    const char* icon;
+    const char* tip; // the design tooltip; 0..3 get language texts at start-up
+};
+constexpr Button kButtons[] = {
+    {0, ":/art/icon_print.svg", "Drucken"},
+    {1, ":/art/icon_printer_setup.svg", "Druckereinstellungen..."},
+    {2, ":/art/icon_stop.svg", "Programm beenden"},
+    {3, ":/art/icon_help.svg", "Hilfe..."},
+    {10, ":/art/icon_flag_de.svg", "Deutsch"},
+    {11, ":/art/icon_flag_gb.svg", "English"},
+    {12, ":/art/icon_flag_es.svg", "Espa\u00F1ol"},
+    {13, ":/art/icon_flag_it.svg", "Italiano"},
+};
+
+// A picture that has not been delivered yet leaves the button blank.
+QIcon iconIfPresent(const QString& resource)
+{
+    return QFile::exists(resource) ? QIcon(resource) : QIcon();
+}
+
+QRect designRect(const Place& p)
+{
+    return QRect(p.left, p.top, p.width, p.height);
+}
+
+void whiteText(QWidget* w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::ButtonText, Qt::white);
+    w->setPalette(pal);
+}
+
+} // namespace
+
+frmEuro::frmEuro()
+{
+    createControls();
+}
+
+frmEuro::~frmEuro() = default;
+
+void frmEuro::createControls()
+{
+    setWindowIcon(iconIfPresent(QStringLiteral(":/art/app_icon.svg")));
+    resize(kInnerArea);
+
+    lblToolbar = new QLabel(this);
+    lblToolbar->setGeometry(designRect(kLblToolbar));
+    lblToolbar->setAutoFillBackground(true);
+    lblToolbar->setBackgroundRole(QPalette::Button);
+    lblToolbar->hide();
+
+    for (const Button& b : kButtons) {
+        auto* button = new QToolButton(this);
+        button->setGeometry(kPicButLeft, kPicButTop[b.index], kPicButSize, kPicButSize);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setIcon(iconIfPresent(QString::fromLatin1(b.icon)));
+        button->setIconSize(QSize(kPicButSize - 8, kPicButSize - 8));
+        button->setToolTip(QString::fromUtf8(b.tip));
+        button->hide();
+        PicBut[b.index] = button;
+    }
+
+    shpBlatt[0] = new QFrame(this);
+    shpBlatt[0]->setGeometry(designRect(kShpBlatt0));
+    shpBlatt[0]->setFrameShape(QFrame::Box);
+    shpBlatt[0]->setAutoFillBackground(true);
+    QPalette shadow = shpBlatt[0]->palette();
+    shadow.setColor(QPalette::Window, QColor(64, 64, 64));
+    shadow.setColor(QPalette::WindowText, Qt::black);
+    shpBlatt[0]->setPalette(shadow);
+
+    // Created after the shadow so that it lies in front of it.
+    Bild = new QWidget(this);
+    Bild->setGeometry(designRect(kBild));
+    Bild->setAutoFillBackground(true);
+    QPalette white = Bild->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Bild->setPalette(white);
+    Bild->hide();
+
+    Frame1 = new QFrame(this);
+    Frame1->setGeometry(designRect(kFrame1));
+    Frame1->setAutoFillBackground(true);
+    QPalette red = Frame1->palette();
+    red.setColor(QPalette::Window, kDarkRed);
+    Frame1->setPalette(red);
+    Frame1->hide();
+
+    // All sixteen options are one group: exactly one is chosen at any time.
+    optIndexGroup = new QButtonGroup(this);
+    optIndexGroup->setExclusive(true);
+    for (int16_t i = 0; i < 16; ++i) {
+        auto* option = new QRadioButton(Frame1);
+        if (i < 14) {
+            const int row = i % 7;
+            option->setText(QString::fromLatin1(kNoteCaptions[row]));
+            option->setGeometry(kNoteOptionLeft, (i < 7 ? kFrontTop : kBackTop) + kOptionStep * row,
+                                kNoteOptionWidth, kOptionHeight);
+        } else {
+            option->setText(QStringLiteral("M\u00FCnzen"));
+            option->setGeometry(designRect(i == 14 ? kOptIndex14 : kOptIndex15));
+        }
+        whiteText(option);
+        optIndexGroup->addButton(option, i);
+        optIndex[i] = option;
+    }
+
+    Label1 = new QLabel(QStringLiteral("Vorderseite:"), Frame1);
+    Label1->setGeometry(designRect(kLabel1));
+    Label2 = new QLabel(QStringLiteral("R\u00FCckseite:"), Frame1);
+    Label2->setGeometry(designRect(kLabel2));
+    Label3 = new QLabel(QStringLiteral("Kopien:"), Frame1);
+    Label3->setGeometry(designRect(kLabel3));
+    txtCopy = new QLineEdit(QStringLiteral("1"), Frame1);
+    txtCopy->setGeometry(designRect(kTxtCopy));
+    // A label's access key moves the focus to the control it names.
+    Label1->setBuddy(optIndex[0]);
+    Label2->setBuddy(optIndex[7]);
+    Label3->setBuddy(txtCopy);
+    for (QLabel* l : {Label1, Label2, Label3})
+        whiteText(l);
+
+    mnuHilf = new QMenu(QStringLiteral("Hilfe"), this);
+    mnuHomepage = mnuHilf->addAction(QStringLiteral("&Ovestra's Homepage..."));
+    mnuEMail = mnuHilf->addAction(QStringLiteral("&E-Mail an Ovestra..."));
+    mnuBar6 = mnuHilf->addSeparator();
+    mnuUeber = mnuHilf->addAction(QStringLiteral("&\u00DCber..."));
+}
+
+void frmEuro::closeEvent(QCloseEvent* event)
+{
+    int16_t Cancel = 0;
+    rt::runHandler([&] { Form_Unload(Cancel); });
+    if (Cancel != 0)
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+} // namespace app

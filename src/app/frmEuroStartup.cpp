@@ -1,0 +1,107 @@
+#include "app/frmEuro.h"
+
+#include "info/frmInfo.h"
+#include "lang/Allgemein.h"
+#include "lang/Globals.h"
+#include "lang/LanguageTable.h"
+#include "lang/ModResFiles.h"
+#include "lang/Options.h"
+#include "runtime/App.h"
+#include "runtime/Numbers.h"
+#include "runtime/Trap.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
+#include <memory>
+
+namespace app {
+
+namespace {
+
+const QString kModule = QStringLiteral("frmEuro");
+
+// Real sizes of the pictures in millimetres; they are printed at 70 %.
+struct BaseSize {
+    double width, height;
+};
+constexpr BaseSize kBaseSizes[16] = {
+    {120, 62}, {127, 67}, {133, 72}, {140, 77}, {147, 82}, {153, 82}, {160, 82}, // fronts
+    {120, 62}, {127, 67}, {133, 72}, {140, 77}, {147, 82}, {153, 82}, {160, 82}, // backs
+    {201, 30}, {201, 30},                                                        // coin strips
+};
+constexpr double kPrintScale = 0.7;
+
+// Statement line of an entry's width; its height follows ten lines later.
+// The coin entries start after a gap (50540).
+int32_t noteSizeLine(int i)
+{
+    return i < 14 ? 50250 + 20 * i : 50540 + 20 * (i - 14);
+}
+
+} // namespace
+
+void frmEuro::Form_Load()
+{
+    rt::Trap t(kModule, QStringLiteral("Form_Load"));
+    t(50070, [&] { StartValue = rt::TextToInt16(lang::readOption(lang::startValKey())); });
+    bool readLanguage = false;
+    t(50080, [&] { readLanguage = StartValue != 0; });
+    if (readLanguage)
+        t(50120, [&] { LangNo = rt::TextToInt16(lang::readOption(lang::spracheKey())); });
+    t(50150, [&] { LangFile = GetTempDir() + QStringLiteral("~tmp.lng"); });
+    t(50160,
+      [&] { SaveResItemToDisk(lang::kLanguageTableId, QLatin1String(lang::kLanguageTableType), LangFile); });
+    t(50180, [&] { setWindowTitle(rt::app::versionCaption()); });
+    t(50200, [&] { Sprache(); });
+
+    // The about dialog is the start-up notice: the user closes it before
+    // the main window appears. Its language flags change LangNo but do not
+    // relabel this window.
+    std::unique_ptr<info::frmInfo> about;
+    t(50230, [&] {
+        about = std::make_unique<info::frmInfo>();
+        about->exec();
+    });
+
+    for (int i = 0; i < 16; ++i) {
+        const BaseSize& base = kBaseSizes[i];
+        t(noteSizeLine(i), [&] { page.NoteSize[i].Width = static_cast<float>(base.width * kPrintScale); });
+        t(noteSizeLine(i) + 10,
+          [&] { page.NoteSize[i].Height = static_cast<float>(base.height * kPrintScale); });
+    }
+    t(50590, [&] { ScaleFactor(); });
+    t(50610, [&] { about.reset(); });
+    t(50630, [&] { show(); });
+    t(50640, [&] { QCoreApplication::processEvents(); });
+}
+
+void frmEuro::Form_Unload(int16_t& Cancel)
+{
+    (void)Cancel; // closing always ends the program
+    rt::Trap t(kModule, QStringLiteral("Form_Unload"));
+    // Nothing is saved, and the language file stays for the next start.
+    t(50090, [&] { rt::endProgram(); });
+}
+
+void frmEuro::Sprache()
+{
+    rt::Trap t(kModule, QStringLiteral("Sprache"));
+    const auto text = [](int16_t id) { return GetLang(rt::Add16(LangNo, id)); };
+    t(50050, [&] { PicBut[0]->setToolTip(text(103)); });
+    t(50060, [&] { PicBut[1]->setToolTip(text(104)); });
+    t(50070, [&] { PicBut[2]->setToolTip(text(105)); });
+    t(50080, [&] { PicBut[3]->setToolTip(text(134)); });
+    t(50090, [&] { Label1->setText(text(106)); });
+    t(50100, [&] { Label2->setText(text(107)); });
+    t(50110, [&] { Label3->setText(text(108)); });
+    t(50120, [&] { mnuEMail->setText(text(135)); });
+    t(50130, [&] { mnuHomepage->setText(text(136)); });
+    t(50140, [&] { mnuUeber->setText(text(137)); });
+    t(50150, [&] { optIndex[14]->setText(text(139)); });
+    t(50151, [&] { optIndex[15]->setText(text(139)); });
+}
+
+} // namespace app

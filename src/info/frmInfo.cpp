@@ -1,0 +1,158 @@
+#include "info/frmInfo.h"
+
+#include "info/ImageBox.h"
+#include "lang/Allgemein.h"
+#include "lang/Globals.h"
+#include "lang/Options.h"
+#include "runtime/App.h"
+#include "runtime/Numbers.h"
+#include "runtime/Trap.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+namespace info {
+
+namespace {
+
+// The dialog's design, in twips from the inner area's top left corner;
+// 15 twips make one pixel.
+struct Twips {
+    int left, top, width, height;
+};
+constexpr int kTwipsPerPixel = 15;
+constexpr Twips kInnerArea{0, 0, 5340, 4935};
+constexpr Twips kImage2{0, 0, 5400, 4932};
+constexpr Twips kLabel0{849, 1200, 3774, 252};
+constexpr Twips kLabel2{849, 1848, 3774, 492};
+constexpr Twips kLabel3{728, 2400, 3410, 252};
+constexpr Twips kLabel4{849, 2652, 3167, 255};
+constexpr Twips kImage1{4080, 2430, 480, 480};
+constexpr Twips kOk{3000, 3840, 975, 455};
+constexpr Twips kImgLang[4] = {
+    {4560, 3360, 480, 300},
+    {4560, 3720, 480, 300},
+    {4560, 4080, 480, 300},
+    {4560, 4440, 480, 300},
+};
+
+// Point sizes of the design: 12, 13.5 and 8.25 point at 96 dots per inch.
+// Pixel sizes keep the texts inside their boxes whatever the screen's dpi.
+constexpr int kBig = 16;
+constexpr int kFreeware = 18;
+constexpr int kSmall = 11;
+
+const char* const kFlagPictures[4] = {":/art/about_flag_de.svg", ":/art/about_flag_gb.svg",
+                                      ":/art/about_flag_es.svg", ":/art/about_flag_it.svg"};
+const char* const kFlagTips[4] = {"Deutsch", "English", "Espa\u00F1ol", "Italiano"};
+
+int px(int twips)
+{
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+QRect toPixels(const Twips& t)
+{
+    return QRect(px(t.left), px(t.top), px(t.width), px(t.height));
+}
+
+QFont sansFont(int pixelSize, bool bold)
+{
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* makeLabel(QWidget* parent, const Twips& place, int pixelSize, bool bold)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(toPixels(place));
+    l->setFont(sansFont(pixelSize, bold));
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return l;
+}
+
+const QString kModule = QStringLiteral("frmInfo");
+
+} // namespace
+
+frmInfo::frmInfo(QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QString());
+    setFixedSize(px(kInnerArea.width), px(kInnerArea.height));
+
+    Image2 = new ImageBox(QStringLiteral(":/art/about_disk.svg"), this);
+    Image2->setGeometry(toPixels(kImage2));
+
+    Label[0] = makeLabel(this, kLabel0, kBig, true);
+    Label[2] = makeLabel(this, kLabel2, kFreeware, true);
+    Label[2]->setText(QStringLiteral("Freeware"));
+    QPalette darkRed = Label[2]->palette();
+    darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    Label[2]->setPalette(darkRed);
+    Label[3] = makeLabel(this, kLabel3, kSmall, false);
+    Label[4] = makeLabel(this, kLabel4, kSmall, false);
+
+    Image1 = new ImageBox(QStringLiteral(":/art/about_logo.svg"), this);
+    Image1->setGeometry(toPixels(kImage1));
+
+    ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setGeometry(toPixels(kOk));
+    ok->setFont(sansFont(kSmall, true));
+    ok->setDefault(true);
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, [this] { rt::runHandler([this] { OK_Click(); }); });
+
+    for (int16_t i = 0; i < 4; ++i) {
+        imgLang[i] = new ImageBox(QString::fromLatin1(kFlagPictures[i]), this);
+        imgLang[i]->setGeometry(toPixels(kImgLang[i]));
+        imgLang[i]->setToolTip(QString::fromUtf8(kFlagTips[i]));
+        imgLang[i]->setCursor(Qt::PointingHandCursor);
+        connect(imgLang[i], &ImageBox::clicked, this,
+                [this, i] { rt::runHandler([this, i] { imgLang_Click(i); }); });
+    }
+    // Italian is offered only by the main window's language buttons.
+    imgLang[3]->hide();
+
+    Form_Load();
+}
+
+frmInfo::~frmInfo() = default;
+
+void frmInfo::Sprache()
+{
+    rt::Trap t(kModule, QStringLiteral("Sprache"));
+    t(50050, [&] { Label[0]->setText(rt::app::versionCaption()); });
+    t(50060, [&] { Label[3]->setText(GetLang(rt::Add16(LangNo, 116))); });
+    t(50070, [&] { Label[4]->setText(GetLang(rt::Add16(LangNo, 101))); });
+}
+
+void frmInfo::Form_Load()
+{
+    rt::Trap t(kModule, QStringLiteral("Form_Load"));
+    t(50040, [&] { Sprache(); });
+}
+
+void frmInfo::imgLang_Click(int16_t Index)
+{
+    rt::Trap t(kModule, QStringLiteral("imgLang_Click"));
+    bool current = false;
+    t(50050, [&] { current = rt::Mul16(Index, 1000) == LangNo; });
+    if (current)
+        return;
+    t(50060, [&] { LangNo = rt::Mul16(Index, 1000); });
+    t(50070, [&] { lang::saveSprache(LangNo); });
+    t(50080, [&] { Sprache(); });
+}
+
+void frmInfo::OK_Click()
+{
+    rt::Trap t(kModule, QStringLiteral("OK_Click"));
+    t(50010, [&] { accept(); });
+}
+
+} // namespace info

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The program's two per-user settings, in section "Optionen" of the
+// application's settings store:
+// - "StartVal": read at start-up, never written; only zero or non-zero matters;
+// - "Sprache": LangNo as decimal text with a blank in the sign position
+//   (" 0", " 1000"), written at once on every change of language.
+namespace lang {
+
+inline QString optionsSection()
+{
+    return QStringLiteral("Optionen");
+}
+inline QString startValKey()
+{
+    return QStringLiteral("StartVal");
+}
+inline QString spracheKey()
+{
+    return QStringLiteral("Sprache");
+}
+
+// A number as text with a blank or "-" in the sign position.
+QString Str(int32_t value);
+
+// The text of a setting of section "Optionen", "0" when it is absent.
+QString readOption(const QString& key);
+
+// Stores LangNo as the setting "Sprache".
+void saveSprache(int16_t langNo);
+
+} // namespace lang

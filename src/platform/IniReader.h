@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Reads one value from an INI file, the way the classic profile-string
+// query does:
+// - the section name is matched regardless of letter case, and so is the key;
+// - blanks and tabs around section names, keys and values are dropped;
+// - a missing file, section or key gives `defaultText` without its trailing
+//   blanks;
+// - the value is cut to `size` - 1 characters.
+// The value is stored at the start of `buffer` followed by a NUL (the rest of
+// the buffer is left as it was, and the buffer is grown to `size` characters
+// if it is shorter); the result is the number of characters stored. The file
+// is decoded as Windows-1252 and read anew on every call.
+int readIniString(const QString& section, const QString& key, const QString& defaultText, QString& buffer,
+                  int size, const QString& fileName);
+
+// Windows-1252 bytes to text. The five unassigned bytes keep their own code.
+QString decodeWindows1252(const QByteArray& bytes);
+
+} // namespace platform

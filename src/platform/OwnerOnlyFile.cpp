@@ -1,0 +1,168 @@
+#include "platform/OwnerOnlyFile.h"
+
+#include "runtime/ErrorTable.h"
+#include "runtime/VbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void raiseFileError(const QString& path, int error)
+{
+    int32_t number = rt::ErrPathFileAccess;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        number = rt::ErrPermissionDenied;
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        number = rt::ErrPathNotFound;
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        number = rt::ErrDiskFull;
+        break;
+    case EIO:
+        number = rt::ErrDeviceIo;
+        break;
+    default:
+        break;
+    }
+    rt::raise(number,
+              QStringLiteral("%1: %2").arg(rt::errorDescription(number), QDir::toNativeSeparators(path)));
+}
+
+} // namespace
+
+#ifdef Q_OS_UNIX
+
+OwnerOnlyFile::~OwnerOnlyFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool OwnerOnlyFile::isOpen() const
+{
+    return fd_ >= 0;
+}
+
+void OwnerOnlyFile::open(const QString& path)
+{
+    close();
+    const QByteArray name = QFile::encodeName(path);
+    // O_NONBLOCK keeps a planted FIFO from blocking the open; it does not
+    // change how a regular file is written.
+    int fd = -1;
+    do {
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        raiseFileError(path, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        raiseFileError(path, e);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        raiseFileError(path, EINVAL);
+    }
+    if (st.st_uid != ::geteuid()) {
+        ::close(fd);
+        raiseFileError(path, EACCES);
+    }
+    fd_ = fd;
+    path_ = path;
+}
+
+void OwnerOnlyFile::replace(const QByteArray& bytes)
+{
+    if (fd_ < 0)
+        rt::raise(rt::ErrBadFileNameOrNumber);
+    if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0)
+        raiseFileError(path_, errno);
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd_, p, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            raiseFileError(path_, errno);
+        }
+        p += n;
+        left -= n;
+    }
+}
+
+void OwnerOnlyFile::close()
+{
+    if (fd_ < 0)
+        return;
+    const int fd = fd_;
+    fd_ = -1;
+    // A failing close can mean that written data never reached the disk.
+    if (::close(fd) != 0 && errno != EINTR)
+        raiseFileError(path_, errno);
+}
+
+#else
+
+OwnerOnlyFile::~OwnerOnlyFile()
+{
+    delete file_;
+}
+
+bool OwnerOnlyFile::isOpen() const
+{
+    return file_ != nullptr;
+}
+
+void OwnerOnlyFile::open(const QString& path)
+{
+    delete file_;
+    file_ = new QFile(path);
+    if (!file_->open(QIODevice::ReadWrite)) {
+        delete file_;
+        file_ = nullptr;
+        raiseFileError(path, EACCES);
+    }
+}
+
+void OwnerOnlyFile::replace(const QByteArray& bytes)
+{
+    if (!file_)
+        rt::raise(rt::ErrBadFileNameOrNumber);
+    if (!file_->resize(0) || !file_->seek(0) || file_->write(bytes) != bytes.size())
+        raiseFileError(file_->fileName(), EIO);
+}
+
+void OwnerOnlyFile::close()
+{
+    if (!file_)
+        return;
+    const bool ok = file_->flush();
+    const QString name = file_->fileName();
+    delete file_;
+    file_ = nullptr;
+    if (!ok)
+        raiseFileError(name, EIO);
+}
+
+#endif
+
+} // namespace platform

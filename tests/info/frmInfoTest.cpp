@@ -1,0 +1,165 @@
+#include "info/frmInfo.h"
+#include "info/ImageBox.h"
+#include "lang/Allgemein.h"
+#include "lang/Globals.h"
+#include "lang/ModResFiles.h"
+#include "platform/Settings.h"
+#include "support/FakeReporter.h"
+#include "support/WhenModal.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+using info::frmInfo;
+
+namespace {
+
+const QString kUnset = QStringLiteral("<unset>");
+
+QString storedSprache()
+{
+    return platform::getSetting(QStringLiteral("Numivo"), QStringLiteral("Optionen"),
+                                QStringLiteral("Sprache"), kUnset);
+}
+
+class AboutTest : public testing::Test {
+  protected:
+    void SetUp() override
+    {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Numivo"),
+                  QStringLiteral("Numivo"))
+            .clear();
+        LangNo = 0;
+        LangFile = GetTempDir() + QStringLiteral("~tmp.lng");
+        SaveResItemToDisk(1000, QStringLiteral("CUSTOM"), LangFile);
+    }
+    FakeReporter reporter;
+};
+
+TEST_F(AboutTest, IsLaidOutAsDesigned)
+{
+    frmInfo about;
+    EXPECT_EQ(about.size(), QSize(356, 329)); // 5340 x 4935 twips
+    EXPECT_TRUE(about.windowTitle().isEmpty());
+
+    const struct {
+        QWidget* control;
+        QRect pixels;
+    } places[] = {
+        {about.Image2, QRect(0, 0, 360, 329)},       {about.Label[0], QRect(57, 80, 252, 17)},
+        {about.Label[2], QRect(57, 123, 252, 33)},   {about.Label[3], QRect(49, 160, 227, 17)},
+        {about.Label[4], QRect(57, 177, 211, 17)},   {about.Image1, QRect(272, 162, 32, 32)},
+        {about.ok, QRect(200, 256, 65, 30)},         {about.imgLang[0], QRect(304, 224, 32, 20)},
+        {about.imgLang[1], QRect(304, 248, 32, 20)}, {about.imgLang[2], QRect(304, 272, 32, 20)},
+        {about.imgLang[3], QRect(304, 296, 32, 20)},
+    };
+    for (const auto& p : places)
+        EXPECT_EQ(p.control->geometry(), p.pixels) << p.control->metaObject()->className();
+    EXPECT_EQ(about.Label[1], nullptr);
+
+    EXPECT_EQ(about.Label[2]->text(), QStringLiteral("Freeware"));
+    EXPECT_EQ(about.Label[2]->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_TRUE(about.Label[0]->font().bold());
+    EXPECT_TRUE(about.Label[2]->font().bold());
+    EXPECT_FALSE(about.Label[3]->font().bold());
+    EXPECT_GT(about.Label[2]->font().pixelSize(), about.Label[0]->font().pixelSize());
+    EXPECT_GT(about.Label[0]->font().pixelSize(), about.Label[3]->font().pixelSize());
+    for (int i : {0, 2, 3, 4})
+        EXPECT_TRUE(about.Label[i]->alignment() & Qt::AlignHCenter);
+
+    EXPECT_EQ(about.ok->text(), QStringLiteral("&OK"));
+    EXPECT_TRUE(about.ok->isDefault());
+    EXPECT_TRUE(about.ok->font().bold());
+    for (QWidget* w : about.findChildren<QWidget*>())
+        EXPECT_EQ(w->focusPolicy() == Qt::NoFocus, w != about.ok) << w->metaObject()->className();
+
+    const char* tips[] = {"Deutsch", "English", "Espa\u00F1ol", "Italiano"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(about.imgLang[i]->toolTip(), QString::fromUtf8(tips[i]));
+    about.show();
+    EXPECT_TRUE(about.imgLang[0]->isVisible());
+    EXPECT_TRUE(about.imgLang[2]->isVisible());
+    EXPECT_FALSE(about.imgLang[3]->isVisible());
+    // Missing pictures draw nothing rather than failing.
+    EXPECT_FALSE(about.grab().isNull());
+}
+
+TEST_F(AboutTest, ShowsTheTextsOfTheCurrentLanguageWhenLoaded)
+{
+    const struct {
+        int16_t langNo;
+        const char* readMe;
+        const char* number;
+    } cases[] = {
+        {0, "Weitere Informationen siehe README.HTM!", "SIRA-Programm-Nummer OVS_122"},
+        {1000, "For more information see README.HTM!", "SIRA program number OVS_122"},
+        {2000, "Para m\u00E1s informaci\u00F3n vea: README.HTM!", "SIRA program number OVS_122"},
+        {3000, "Altre Informazioni vedi in README.HTM!", "SIRA-Programma-Nummero OVS_122"},
+        {4000, "", ""},
+    };
+    for (const auto& c : cases) {
+        LangNo = c.langNo;
+        frmInfo about;
+        EXPECT_EQ(about.Label[0]->text(), QStringLiteral("Numivo  1.10.0112"));
+        EXPECT_EQ(about.Label[3]->text(), QString::fromUtf8(c.readMe)) << c.langNo;
+        EXPECT_EQ(about.Label[4]->text(), QString::fromUtf8(c.number)) << c.langNo;
+    }
+    QFile::remove(LangFile);
+    frmInfo withoutFile;
+    EXPECT_TRUE(withoutFile.Label[3]->text().isEmpty());
+    EXPECT_TRUE(withoutFile.Label[4]->text().isEmpty());
+    EXPECT_TRUE(reporter.reports.empty());
+}
+
+TEST_F(AboutTest, TheCurrentLanguagesFlagDoesNothing)
+{
+    LangNo = 1000;
+    frmInfo about;
+    emit about.imgLang[1]->clicked();
+    EXPECT_EQ(LangNo, 1000);
+    EXPECT_EQ(storedSprache(), kUnset);
+    EXPECT_EQ(about.Label[3]->text(), QStringLiteral("For more information see README.HTM!"));
+}
+
+TEST_F(AboutTest, AFlagSwitchesLanguageSavesItAndRelabelsTheDialog)
+{
+    frmInfo about;
+    emit about.imgLang[1]->clicked();
+    EXPECT_EQ(LangNo, 1000);
+    EXPECT_EQ(storedSprache(), QStringLiteral(" 1000"));
+    EXPECT_EQ(about.Label[3]->text(), QStringLiteral("For more information see README.HTM!"));
+    EXPECT_EQ(about.Label[4]->text(), QStringLiteral("SIRA program number OVS_122"));
+    EXPECT_EQ(about.Label[0]->text(), QStringLiteral("Numivo  1.10.0112"));
+
+    // From Italian, which has no flag here, every flag switches.
+    LangNo = 3000;
+    about.imgLang_Click(0);
+    EXPECT_EQ(LangNo, 0);
+    EXPECT_EQ(storedSprache(), QStringLiteral(" 0"));
+    EXPECT_EQ(about.Label[4]->text(), QStringLiteral("SIRA-Programm-Nummer OVS_122"));
+    EXPECT_TRUE(reporter.reports.empty());
+}
+
+TEST_F(AboutTest, EnterPressesOkAndEndsTheModalDisplay)
+{
+    frmInfo about;
+    whenModal([](QWidget* modal) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(modal, &enter);
+    });
+    EXPECT_EQ(about.exec(), QDialog::Accepted);
+    EXPECT_FALSE(about.isVisible());
+
+    frmInfo again;
+    whenModal([&](QWidget* modal) {
+        EXPECT_EQ(modal, &again);
+        again.ok->click();
+    });
+    EXPECT_EQ(again.exec(), QDialog::Accepted);
+}
+
+} // namespace

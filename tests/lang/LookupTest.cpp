@@ -1,0 +1,143 @@
+#include "lang/Allgemein.h"
+#include "lang/Globals.h"
+#include "lang/LanguageTable.h"
+#include "lang/ModResFiles.h"
+#include "platform/IniReader.h"
+#include "support/FakeReporter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+class GetLangTest : public testing::Test {
+  protected:
+    void SetUp() override
+    {
+        LangFile = GetTempDir() + QStringLiteral("~tmp.lng");
+        SaveResItemToDisk(1000, QStringLiteral("CUSTOM"), LangFile);
+    }
+    FakeReporter reporter;
+};
+
+TEST_F(GetLangTest, LooksTextsUpByLanguageAndId)
+{
+    const struct {
+        int16_t id;
+        QString text;
+    } cases[] = {
+        {103, QStringLiteral("Drucken")}, // without its trailing tab
+        {1132, QStringLiteral("End")},
+        {2103, QStringLiteral("Imprimir")},
+        {137, QStringLiteral("&\u00DCber...")},
+        {107, QStringLiteral("&R\u00FCckseite:")},
+        {2116, QStringLiteral("Para m\u00E1s informaci\u00F3n vea: README.HTM!")},
+        {2138, QStringLiteral("\u00A1Informaci\u00F3n Importante!")},
+        {3136, QStringLiteral("&Ovestra\u00B4s homepage")},
+        {3135, QStringLiteral("Posta &elettronica a Ovestra")},
+        // Italian entries that hold only blanks or tabs, or nothing at all.
+        {3103, QString()},
+        {3107, QString()},
+        {3108, QString()},
+        {3138, QString()},
+        {3139, QString()},
+        // Keys that are not in the table.
+        {4103, QString()},
+        {102, QString()},
+        {0, QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetLang(c.id), c.text) << c.id;
+    EXPECT_TRUE(reporter.reports.empty());
+}
+
+TEST_F(GetLangTest, ReadsTheFileAnewOnEveryCall)
+{
+    EXPECT_EQ(GetLang(103), QStringLiteral("Drucken"));
+    writeFile(LangFile, "[LANG]\r\n0103 = Anders\r\n");
+    EXPECT_EQ(GetLang(103), QStringLiteral("Anders"));
+    QFile::remove(LangFile);
+    EXPECT_EQ(GetLang(103), QString());
+    EXPECT_TRUE(reporter.reports.empty());
+}
+
+TEST_F(GetLangTest, CutsALongValueTo254Characters)
+{
+    const QByteArray value(300, 'x');
+    writeFile(LangFile, "[lang]\r\n0103 = " + value + "\t\r\n");
+    EXPECT_EQ(GetLang(103), QString(254, u'x'));
+}
+
+TEST(IniReader, BehavesAsTheProfileStringQuery)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("t.ini"));
+    writeFile(file, "; note\r\n"
+                    "[other]\r\n"
+                    "k = other\r\n"
+                    "  [ Lang ]  \r\n"
+                    " \t k \t=\t  spaced value \t \r\n"
+                    "Case = upper\n"
+                    "euro = \x80 \x9F \xFF\r\n"
+                    "empty =\r\n"
+                    "[lang]\r\n"
+                    "late = second section\r\n");
+    const struct {
+        QString section;
+        QString key;
+        QString defaultText;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("lang"), QStringLiteral("k"), {}, QStringLiteral("spaced value")},
+        {QStringLiteral("LANG"), QStringLiteral("case"), {}, QStringLiteral("upper")},
+        {QStringLiteral("lang"), QStringLiteral("euro"), {}, QStringLiteral("\u20AC \u0178 \u00FF")},
+        {QStringLiteral("lang"), QStringLiteral("empty"), QStringLiteral("dflt"), QString()},
+        {QStringLiteral("other"), QStringLiteral("k"), {}, QStringLiteral("other")},
+        // Only the first section of a name counts; missing keys and
+        // sections give the default without its trailing blanks.
+        {QStringLiteral("lang"), QStringLiteral("late"), QStringLiteral("dflt  "), QStringLiteral("dflt")},
+        {QStringLiteral("nope"), QStringLiteral("k"), QString(255, u' '), QString()},
+        {QStringLiteral("lang"), QStringLiteral("nope"), QStringLiteral(" d "), QStringLiteral(" d")},
+    };
+    for (const auto& c : cases) {
+        QString buffer(255, u' ');
+        const int n = platform::readIniString(c.section, c.key, c.defaultText, buffer, 255, file);
+        EXPECT_EQ(buffer.left(n), c.expected) << c.section.toStdString() << "/" << c.key.toStdString();
+        EXPECT_EQ(buffer.at(n), QChar(u'\0'));
+    }
+    QString buffer(255, u' ');
+    EXPECT_EQ(platform::readIniString(QStringLiteral("lang"), QStringLiteral("k"), QString(255, u' '), buffer,
+                                      255, dir.filePath(QStringLiteral("missing.ini"))),
+              0);
+}
+
+TEST(TrimNull, CutsAtTheFirstNul)
+{
+    EXPECT_EQ(TrimNull(QStringLiteral("abc")), QStringLiteral("abc"));
+    EXPECT_EQ(TrimNull(QString()), QString());
+    EXPECT_EQ(TrimNull(QString(QChar(u'\0')) + QStringLiteral("abc")), QString());
+    EXPECT_EQ(TrimNull(QStringLiteral("ab") + QChar(u'\0') + QStringLiteral("c") + QChar(u'\0')),
+              QStringLiteral("ab"));
+}
+
+TEST(GetTempDir, FollowsTmpdirAndEndsInTheSeparator)
+{
+    const QByteArray saved = qgetenv("TMPDIR");
+    for (const char* value : {"/some/where", "/some/where/", "/some//where/./"}) {
+        qputenv("TMPDIR", value);
+        EXPECT_EQ(GetTempDir(), QStringLiteral("/some/where/")) << value;
+    }
+    qputenv("TMPDIR", saved);
+    EXPECT_EQ(GetTempDir(), QDir::cleanPath(QString::fromLocal8Bit(saved)) + u'/');
+}
+
+} // namespace
