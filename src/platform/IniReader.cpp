@@ -1,21 +1,15 @@
 #include "platform/IniReader.h"
 
+#include "runtime/Ansi.h"
+
 #include <QFile>
 #include <QStringView>
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace platform {
 
 namespace {
-
-// Code points of the bytes 0x80..0x9F, where Windows-1252 differs from Latin-1.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 bool isBlank(QChar c)
 {
@@ -72,16 +66,6 @@ std::optional<QString> lookUp(const QString& text, const QString& section, const
 
 } // namespace
 
-QString decodeWindows1252(const QByteArray& bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        text[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kHighControls[b - 0x80]) : QChar(b);
-    }
-    return text;
-}
-
 int readIniString(const QString& section, const QString& key, const QString& defaultText, QString& buffer,
                   int size, const QString& fileName)
 {
@@ -90,7 +74,7 @@ int readIniString(const QString& section, const QString& key, const QString& def
     std::optional<QString> value;
     QFile file(fileName);
     if (!fileName.isEmpty() && file.open(QIODevice::ReadOnly))
-        value = lookUp(decodeWindows1252(file.readAll()), section, key);
+        value = lookUp(rt::fromAnsi(file.readAll()), section, key);
     if (!value) {
         QString d = defaultText;
         while (d.endsWith(u' '))

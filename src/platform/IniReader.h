@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -18,8 +17,5 @@ namespace platform {
 // is decoded as Windows-1252 and read anew on every call.
 int readIniString(const QString& section, const QString& key, const QString& defaultText, QString& buffer,
                   int size, const QString& fileName);
-
-// Windows-1252 bytes to text. The five unassigned bytes keep their own code.
-QString decodeWindows1252(const QByteArray& bytes);
 
 } // namespace platform

@@ -26,6 +26,9 @@ int main(int argc, char* argv[])
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
     qputenv("TMPDIR", QFile::encodeName(home.filePath(QStringLiteral("tmp"))));
     qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(home.filePath(QStringLiteral("docs"))));
+    // Test mode keeps settings below the home folder (~/.qttest), so the
+    // home folder moves too: test programs running side by side never share them.
+    qputenv("HOME", QFile::encodeName(home.path()));
     QStandardPaths::setTestModeEnabled(true);
 
     QApplication app(argc, argv);
