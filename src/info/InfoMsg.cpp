@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "runtime/Ansi.h"
 #include "runtime/ErrorTable.h"
+#include "runtime/Numbers.h"
 #include "runtime/Trap.h"
 #include "runtime/VbError.h"
 
@@ -37,7 +38,7 @@ constexpr int16_t kTitleId = 138;
 // A text file opened for reading by lines, as the classic file statements
 // do: a line ends at CR or CR LF, reading past the end is error 62.
 class LineFile {
-public:
+  public:
     void open(const QString& name)
     {
         // Where the notice ships: beside the program. The current folder
@@ -46,10 +47,11 @@ public:
         if (!QFileInfo::exists(path))
             path = QDir(platform::programFolder()).filePath(name);
         if (!QFileInfo::exists(path))
-            rt::raise(rt::ErrFileNotFound,
-                      QStringLiteral("File not found: \"%1\" is neither in the current folder (%2) nor in the "
-                                     "program's folder (%3)")
-                          .arg(name, QDir::currentPath(), platform::programFolder()));
+            rt::raise(
+                rt::ErrFileNotFound,
+                QStringLiteral("File not found: \"%1\" is neither in the current folder (%2) nor in the "
+                               "program's folder (%3)")
+                    .arg(name, QDir::currentPath(), platform::programFolder()));
         auto file = std::make_unique<QFile>(path);
         if (!file->open(QIODevice::ReadOnly))
             rt::raise(rt::ErrPermissionDenied,
@@ -88,7 +90,7 @@ public:
         data_.clear();
     }
 
-private:
+  private:
     void requireOpen() const
     {
         if (!open_)
@@ -132,7 +134,8 @@ void infoMsg()
     }
     t(50110 + o, [&] { file.close(); });
     t(50120 + o, [&] {
-        platform::msgBox(text, platform::MbOkOnly | platform::MbInformation, GetLang(rt::Add16(LangNo, kTitleId)));
+        platform::msgBox(text, platform::MbOkOnly | platform::MbInformation,
+                         GetLang(rt::Add16(LangNo, kTitleId)));
     });
 }
 

@@ -1,7 +1,7 @@
 // The help menu's commands: home page and e-mail through the shell, and the
 // about dialog shown modally.
-#include "errors/Contact.h"
 #include "info/HelpMenu.h"
+#include "errors/Contact.h"
 #include "info/frmInfo.h"
 #include "lang/Globals.h"
 #include "platform/Desktop.h"

@@ -17,7 +17,7 @@
 namespace {
 
 class InfoMsg : public testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(cwd.isValid() && programDir.isValid() && langDir.isValid());
@@ -69,7 +69,8 @@ TEST_F(InfoMsg, ShowsTheLanguagesNoticeLineByLine)
         {3000, "ita.txt", QString()},
     };
     for (const Case& c : cases) {
-        write(QString::fromLatin1(c.file), QByteArray(c.file) + "\r\nGr\xF6\xDF" "e 70 % \x80\r\nlast\r\n");
+        write(QString::fromLatin1(c.file), QByteArray(c.file) + "\r\nGr\xF6\xDF"
+                                                                "e 70 % \x80\r\nlast\r\n");
         LangNo = c.langNo;
         boxes.clear();
         info::infoMsg();
