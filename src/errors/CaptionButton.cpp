@@ -1,5 +1,6 @@
 #include "errors/CaptionButton.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -18,9 +19,6 @@ void CaptionButton::paintEvent(QPaintEvent*)
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
 
-    // The words are laid out on their own; runs of blanks between them only
-    // separate the German from the English word.
-    const QString simplified = caption.simplified();
     QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     if (isDown())
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
@@ -28,7 +26,17 @@ void CaptionButton::paintEvent(QPaintEvent*)
     int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
         flags |= Qt::TextHideMnemonic;
-    painter.drawItemText(area, flags, palette(), isEnabled(), simplified, QPalette::ButtonText);
+    painter.drawItemText(area, flags, palette(), isEnabled(), caption, QPalette::ButtonText);
+}
+
+void CaptionButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 } // namespace errors

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -123,18 +124,36 @@ QString errorText(const std::exception& e)
     return QString::fromLocal8Bit(e.what());
 }
 
+// Frames carry a style sheet for their red caption, and controls below a
+// style sheet do not inherit the dialog's face: every control gets it here.
 QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption)
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
+    frame->setFont(parent->font());
     frame->setStyleSheet(QStringLiteral("QGroupBox::title { color: rgb(255, 0, 0); }"));
     return frame;
+}
+
+// Shrinks a wrapped label's face until its whole text fits the label: the
+// platform's sans-serif face is often wider than the one the dialog was
+// designed for.
+void fitText(QLabel* label, const QFont& designFace)
+{
+    constexpr double kSmallest = 6.0;
+    QFont face = designFace;
+    const QRect box(QPoint(0, 0), label->size());
+    while (face.pointSizeF() > kSmallest &&
+           QFontMetrics(face).boundingRect(box, Qt::TextWordWrap, label->text()).height() > box.height())
+        face.setPointSizeF(face.pointSizeF() - 0.25);
+    label->setFont(face);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
+    label->setFont(parent->font());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -209,6 +228,7 @@ void FltDesk::buildControls()
     for (int16_t i = 0; i < 4; ++i) {
         auto* button = new CaptionButton(QString::fromUtf8(kProtocolCaptions[i]), framProtocol);
         button->setObjectName(indexed("cmdProtocol", i));
+        button->setFont(font());
         button->setGeometry(px(kDesign.cmdProtocol[i]));
         connect(button, &QPushButton::clicked, this, [this, i] { cmdProtocol_Click(i); });
         cmdProtocol[i] = button;
@@ -218,6 +238,7 @@ void FltDesk::buildControls()
     framCallStack->setGeometry(px(kDesign.framCallStack));
     lstCallStack = new QListWidget(framCallStack);
     lstCallStack->setObjectName(QStringLiteral("lstCallStack"));
+    lstCallStack->setFont(font());
     lstCallStack->setGeometry(px(kDesign.lstCallStack));
 
     framContinue =
@@ -226,6 +247,7 @@ void FltDesk::buildControls()
     for (int16_t i = 0; i < 4; ++i) {
         auto* button = new CaptionButton(QString::fromUtf8(kContinueCaptions[i]), framContinue);
         button->setObjectName(indexed("cmdContinue", i));
+        button->setFont(font());
         button->setGeometry(px(kDesign.cmdContinue[i]));
         connect(button, &QPushButton::clicked, this, [this, i] { cmdContinue_Click(i); });
         cmdContinue[i] = button;
@@ -324,6 +346,7 @@ void FltDesk::ArrangeDialog()
     framComment->move(0, 0);
     y = kDesign.framComment.height();
     lblComment->setText(notice());
+    fitText(lblComment, font());
 
     for (QGroupBox* frame : {framFehler, framProgInfo, framProtocol}) {
         frame->setVisible(true);
@@ -347,12 +370,24 @@ void FltDesk::ArrangeDialog()
     controls_->setGeometry(QRect(QPoint(0, 0), inner));
     setFixedSize(inner);
 
+    centreOnScreen();
+}
+
+void FltDesk::centreOnScreen()
+{
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         const QSize outer = frameGeometry().size();
         move(area.left() + (area.width() - outer.width()) / 2,
              area.top() + (area.height() - outer.height()) / 2);
     }
+}
+
+void FltDesk::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The window frame is known only once the window is on the screen.
+    centreOnScreen();
 }
 
 void FltDesk::GetProtocol(QString& text) const
@@ -539,6 +574,7 @@ bool FltDesk::putOnClipboard(const QString& protocol)
 void FltDesk::showFailure(const QString& line)
 {
     lblComment->setText(line);
+    fitText(lblComment, font());
     platform::beep();
 }
 
@@ -559,9 +595,7 @@ void FltDesk::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // No default button either; Enter presses only the focused button.
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
-            button->animateClick();
+        // No default button either: a focused button takes Enter itself.
         event->accept();
         return;
     default:

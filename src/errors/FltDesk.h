@@ -51,11 +51,13 @@ class FltDesk : public QDialog, public rt::Reporter {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void buildControls();
     void ensureLoaded();
     void ArrangeDialog();
+    void centreOnScreen();
     void GetProtocol(QString& text) const;
     void LogProtocol();
     void printProtocol(const QString& protocol);

@@ -1,0 +1,34 @@
+// The maker's contact addresses from the settings store.
+#include "errors/Contact.h"
+#include "platform/Settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void store(const QString& key, const QString& value)
+{
+    platform::saveSetting(QStringLiteral("Numivo"), QStringLiteral("Kontakt"), key, value);
+}
+
+TEST(Contact, DefaultsThenStoredValuesThenUnusableValuesFallBack)
+{
+    EXPECT_EQ(errors::makerHomePage(), QStringLiteral("https://numivo.example/"));
+    EXPECT_EQ(errors::makerSupportAddress(), QStringLiteral("support@numivo.example"));
+
+    store(QStringLiteral("Homepage"), QStringLiteral("http://play-money.example/numivo"));
+    store(QStringLiteral("EMail"), QStringLiteral("  hilfe@play-money.example "));
+    EXPECT_EQ(errors::makerHomePage(), QStringLiteral("http://play-money.example/numivo"));
+    EXPECT_EQ(errors::makerSupportAddress(), QStringLiteral("hilfe@play-money.example"));
+
+    for (const char* page : {"file:///bin/sh", "/usr/bin/xterm", "javascript:alert(1)", "https://", ""}) {
+        store(QStringLiteral("Homepage"), QString::fromLatin1(page));
+        EXPECT_EQ(errors::makerHomePage(), QStringLiteral("https://numivo.example/")) << page;
+    }
+    for (const char* address : {"a@b.example?body=x", "a@b.example,c@d.example", "no address", "x", ""}) {
+        store(QStringLiteral("EMail"), QString::fromLatin1(address));
+        EXPECT_EQ(errors::makerSupportAddress(), QStringLiteral("support@numivo.example")) << address;
+    }
+}
+
+} // namespace
