@@ -1,0 +1,144 @@
+#include "money/Catalogue.h"
+
+#include "runtime/VbError.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// Printed sizes in millimetres (70 % of the real notes, and of the 201 x 30
+// mm frame of a coin strip). Each picture must have these proportions,
+// because it is stretched to exactly this size on paper.
+struct Sized {
+    int16_t index;
+    double width;
+    double height;
+};
+
+const std::vector<Sized> kNotes = {
+    {0, 84.0, 43.4},  {1, 88.9, 46.9},   {2, 93.1, 50.4},   {3, 98.0, 53.9},   {4, 102.9, 57.4},
+    {5, 107.1, 57.4}, {6, 112.0, 57.4},  {7, 84.0, 43.4},   {8, 88.9, 46.9},   {9, 93.1, 50.4},
+    {10, 98.0, 53.9}, {11, 102.9, 57.4}, {12, 107.1, 57.4}, {13, 112.0, 57.4},
+};
+
+void expectProportions(QSvgRenderer& picture, double width, double height, const QString& what)
+{
+    SCOPED_TRACE(what.toStdString());
+    ASSERT_TRUE(picture.isValid());
+    const QRectF box = picture.viewBoxF();
+    ASSERT_GT(box.height(), 0.0);
+    const double expected = width / height;
+    const double actual = box.width() / box.height();
+    EXPECT_NEAR(actual / expected, 1.0, 0.01) << "view box " << box.width() << " x " << box.height();
+}
+
+// Share of pixels that are not plain white: a picture that parses but draws
+// nothing (a broken reference, a shape outside the view box) shows up here.
+double inkedShare(QSvgRenderer& picture)
+{
+    QImage image(200, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    money::drawStretched(painter, picture, QRectF(0, 0, 200, 100));
+    painter.end();
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ++inked;
+    return double(inked) / (image.width() * image.height());
+}
+
+int errorNumberOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const rt::VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(Catalogue, NotePicturesHaveTheirNotesProportionsAndDrawSomething)
+{
+    for (const Sized& note : kNotes) {
+        QSvgRenderer& picture = money::notePicture(note.index);
+        expectProportions(picture, note.width, note.height, QStringLiteral("note %1").arg(note.index));
+        EXPECT_GT(inkedShare(picture), 0.9) << "note " << note.index;
+    }
+}
+
+TEST(Catalogue, CoinStripsHaveTheFramesProportions)
+{
+    for (int16_t i = 0; i <= 12; ++i) {
+        QSvgRenderer& picture = money::coinStrip(i);
+        expectProportions(picture, 140.7, 21.0, QStringLiteral("coin strip %1").arg(i));
+        EXPECT_GT(inkedShare(picture), 0.2) << "coin strip " << i;
+    }
+}
+
+TEST(Catalogue, PicturesAreParsedOnceAndKept)
+{
+    EXPECT_EQ(&money::notePicture(3), &money::notePicture(3));
+    EXPECT_EQ(&money::coinStrip(7), &money::coinStrip(7));
+    EXPECT_NE(&money::notePicture(0), &money::notePicture(7));
+}
+
+TEST(Catalogue, FixedPicturesHaveTheirListedSizes)
+{
+    struct Fixed {
+        const char* file;
+        double width;
+        double height;
+    };
+    const std::vector<Fixed> fixed = {
+        {"tile.svg", 640, 480},        {"icon_print.svg", 32, 32},    {"icon_printer_setup.svg", 32, 32},
+        {"icon_stop.svg", 32, 32},     {"icon_help.svg", 32, 32},     {"icon_flag_de.svg", 32, 32},
+        {"icon_flag_gb.svg", 32, 32},  {"icon_flag_es.svg", 32, 32},  {"icon_flag_it.svg", 32, 32},
+        {"about_flag_de.svg", 32, 20}, {"about_flag_gb.svg", 32, 20}, {"about_flag_es.svg", 32, 20},
+        {"about_flag_it.svg", 32, 20}, {"about_disk.svg", 356, 330},  {"about_logo.svg", 32, 32},
+    };
+    for (const Fixed& f : fixed) {
+        const QString path = money::artPath(QString::fromLatin1(f.file));
+        ASSERT_TRUE(QFile::exists(path)) << f.file;
+        QSvgRenderer picture(path);
+        expectProportions(picture, f.width, f.height, QString::fromLatin1(f.file));
+        EXPECT_GT(inkedShare(picture), 0.05) << f.file;
+    }
+    QSvgRenderer appIcon(money::artPath(QStringLiteral("app_icon.svg")));
+    ASSERT_TRUE(appIcon.isValid());
+    EXPECT_DOUBLE_EQ(appIcon.viewBoxF().width(), appIcon.viewBoxF().height());
+    expectProportions(money::backgroundTile(), 640, 480, QStringLiteral("background tile"));
+}
+
+TEST(Catalogue, ToolbarIconsExistForTheirButtons)
+{
+    for (int16_t picBut : std::initializer_list<int16_t>{0, 1, 2, 3, 10, 11, 12, 13}) {
+        const QIcon icon = money::toolbarIcon(picBut);
+        ASSERT_FALSE(icon.isNull()) << picBut;
+        const QImage image = icon.pixmap(32, 32).toImage();
+        EXPECT_EQ(image.size(), QSize(32, 32)) << picBut;
+        // the ground around the drawing is transparent
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << picBut;
+    }
+}
+
+TEST(Catalogue, IndexesOutsideTheCatalogueRaiseError9)
+{
+    EXPECT_EQ(errorNumberOf([] { money::notePicture(-1); }), 9);
+    EXPECT_EQ(errorNumberOf([] { money::notePicture(14); }), 9);
+    EXPECT_EQ(errorNumberOf([] { money::coinStrip(-1); }), 9);
+    EXPECT_EQ(errorNumberOf([] { money::coinStrip(13); }), 9);
+    EXPECT_EQ(errorNumberOf([] { money::toolbarIcon(4); }), 9);
+    EXPECT_EQ(errorNumberOf([] { money::toolbarIcon(9); }), 9);
+    EXPECT_EQ(errorNumberOf([] { money::toolbarIcon(14); }), 9);
+    EXPECT_EQ(errorNumberOf([] { money::toolbarIcon(-1); }), 9);
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+"""Drawing modules for the play-money artwork; tools/make_artwork.py runs them."""
