@@ -6,6 +6,7 @@
 #include "lang/LanguageTable.h"
 #include "lang/ModResFiles.h"
 #include "lang/Options.h"
+#include "money/PrintedSizes.h"
 #include "runtime/App.h"
 #include "runtime/Numbers.h"
 #include "runtime/Trap.h"
@@ -23,16 +24,6 @@ namespace {
 
 const QString kModule = QStringLiteral("frmEuro");
 
-// Real sizes of the pictures in millimetres; they are printed at 70 %.
-struct BaseSize {
-    double width, height;
-};
-constexpr BaseSize kBaseSizes[16] = {
-    {120, 62}, {127, 67}, {133, 72}, {140, 77}, {147, 82}, {153, 82}, {160, 82}, // fronts
-    {120, 62}, {127, 67}, {133, 72}, {140, 77}, {147, 82}, {153, 82}, {160, 82}, // backs
-    {201, 30}, {201, 30},                                                        // coin strips
-};
-constexpr double kPrintScale = 0.7;
 
 // Statement line of an entry's width; its height follows ten lines later.
 // The coin entries start after a gap (50540).
@@ -67,10 +58,9 @@ void frmEuro::Form_Load()
     });
 
     for (int i = 0; i < 16; ++i) {
-        const BaseSize& base = kBaseSizes[i];
-        t(noteSizeLine(i), [&] { page.NoteSize[i].Width = static_cast<float>(base.width * kPrintScale); });
-        t(noteSizeLine(i) + 10,
-          [&] { page.NoteSize[i].Height = static_cast<float>(base.height * kPrintScale); });
+        // The sizes are shared with numivo-print.
+        t(noteSizeLine(i), [&] { page.NoteSize[i].Width = money::printedWidth(i); });
+        t(noteSizeLine(i) + 10, [&] { page.NoteSize[i].Height = money::printedHeight(i); });
     }
     t(50590, [&] { ScaleFactor(); });
     t(50610, [&] { about.reset(); });
