@@ -9,6 +9,7 @@
 #include "runtime/Trap.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -74,6 +75,19 @@ QLabel* makeLabel(QWidget* parent, const Twips& place, int pixelSize, bool bold)
     return l;
 }
 
+// Faces of today are wider than the design's: a text wider than its box is
+// set a little smaller rather than cut off.
+void setFittedText(QLabel* label, int designPixelSize, const QString& text)
+{
+    constexpr int kSmallest = 8;
+    QFont f = label->font();
+    f.setPixelSize(designPixelSize);
+    while (f.pixelSize() > kSmallest && QFontMetrics(f).horizontalAdvance(text) > label->width())
+        f.setPixelSize(f.pixelSize() - 1);
+    label->setFont(f);
+    label->setText(text);
+}
+
 const QString kModule = QStringLiteral("frmInfo");
 
 } // namespace
@@ -126,9 +140,9 @@ frmInfo::~frmInfo() = default;
 void frmInfo::Sprache()
 {
     rt::Trap t(kModule, QStringLiteral("Sprache"));
-    t(50050, [&] { Label[0]->setText(rt::app::versionCaption()); });
-    t(50060, [&] { Label[3]->setText(GetLang(rt::Add16(LangNo, 116))); });
-    t(50070, [&] { Label[4]->setText(GetLang(rt::Add16(LangNo, 101))); });
+    t(50050, [&] { setFittedText(Label[0], kBig, rt::app::versionCaption()); });
+    t(50060, [&] { setFittedText(Label[3], kSmall, GetLang(rt::Add16(LangNo, 116))); });
+    t(50070, [&] { setFittedText(Label[4], kSmall, GetLang(rt::Add16(LangNo, 101))); });
 }
 
 void frmInfo::Form_Load()

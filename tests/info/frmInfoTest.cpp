@@ -107,6 +107,10 @@ TEST_F(AboutTest, ShowsTheTextsOfTheCurrentLanguageWhenLoaded)
         EXPECT_EQ(about.Label[0]->text(), QStringLiteral("Numivo  1.10.0112"));
         EXPECT_EQ(about.Label[3]->text(), QString::fromUtf8(c.readMe)) << c.langNo;
         EXPECT_EQ(about.Label[4]->text(), QString::fromUtf8(c.number)) << c.langNo;
+        for (int i : {0, 3, 4}) {
+            const QLabel* l = about.Label[i];
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << c.langNo << " " << i;
+        }
     }
     QFile::remove(LangFile);
     frmInfo withoutFile;
