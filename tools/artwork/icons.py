@@ -9,17 +9,17 @@ from .svg import (circle, document, ellipse, group, line, linear, num, path, pol
 
 
 def _printer(sheet):
-    """A desktop printer with a sheet coming out of its top; `sheet` draws on the sheet (x, y, w, h)."""
+    """A desktop printer with a sheet standing out of its top; `sheet` draws on the sheet (x, y, w, h)."""
     defs = [linear("body", [(0, "#f2f3f5"), (0.55, "#c3c7cd"), (1, "#7d838b")]),
             linear("tray", [(0, "#5b616a"), (1, "#2f3338")])]
-    o = [rect(8, 2, 16, 15, fill="#ffffff", stroke="#6b6b6b", stroke_width=0.6)]
-    o += sheet(8, 2, 16, 15)
-    o.append(path("M3,14 L29,14 Q31,14 31,16 L31,25 Q31,27 29,27 L3,27 Q1,27 1,25 L1,16 Q1,14 3,14 Z",
+    o = [rect(7.5, 0.5, 17, 16, fill="#ffffff", stroke="#6b6b6b", stroke_width=0.6)]
+    o += sheet(7.5, 0.5, 17, 14.5)
+    o.append(path("M3,15 L29,15 Q31,15 31,17 L31,25 Q31,27 29,27 L3,27 Q1,27 1,25 L1,17 Q1,15 3,15 Z",
                   fill="url(#body)", stroke="#3c4047", stroke_width=0.9))
-    o.append(rect(6, 13, 20, 3, fill="url(#tray)"))
+    o.append(rect(6, 14.2, 20, 2.6, fill="url(#tray)"))
     o.append(rect(5, 21, 22, 4, rx=0.8, fill="#4a4f57"))
     o.append(rect(7, 22, 18, 1.2, fill="#f5f5f5"))
-    o.append(circle(27, 18, 1.2, fill="#3bd33b", stroke="#1f7a1f", stroke_width=0.4))
+    o.append(circle(27.2, 18.6, 1.2, fill="#3bd33b", stroke="#1f7a1f", stroke_width=0.4))
     o.append(rect(3, 27, 4, 2, fill="#3c4047"))
     o.append(rect(25, 27, 4, 2, fill="#3c4047"))
     return o, defs
@@ -27,16 +27,16 @@ def _printer(sheet):
 
 def icon_print():
     def note(x, y, w, h):
-        return [rect(x + 0.8, y + 0.8, w - 1.6, h - 3, fill="#8fd18a", stroke="#2f7a36", stroke_width=0.5),
-                text(x + w / 2, y + 9.2, "€", 8, anchor="middle", weight="bold", fill="#1d5926"),
-                circle(x + 3.2, y + 3.4, 1.4, fill="#003399")]
+        return [rect(x + 1, y + 1.3, w - 2, h - 2.6, fill="#8fd18a", stroke="#2f7a36", stroke_width=0.5),
+                circle(x + 3.6, y + 4, 1.7, fill="#003399"),
+                text(x + w / 2 + 1.5, y + 11.2, "\u20ac", 10, anchor="middle", weight="bold", fill="#1d5926")]
     o, defs = _printer(note)
     return document(32, 32, o, defs, title="print")
 
 
 def icon_printer_setup():
     def question(x, y, w, h):
-        return [text(x + w / 2, y + 12.5, "?", 14, anchor="middle", weight="bold", fill="#1565d8",
+        return [text(x + w / 2, y + 13.4, "?", 15.5, anchor="middle", weight="bold", fill="#1565d8",
                      stroke="#0b3f8f", stroke_width=0.4)]
     o, defs = _printer(question)
     return document(32, 32, o, defs, title="printer settings")
@@ -52,7 +52,7 @@ def icon_stop():
     defs = [linear("red", [(0, "#ff4a4a"), (1, "#b00000")])]
     o = [poly(pts, fill="#ffffff", stroke="#7a0000", stroke_width=0.8),
          poly(pts2, fill="url(#red)"),
-         text(16, 19.6, "STOP", 9.2, anchor="middle", weight="bold", fill="#ffffff")]
+         text(16, 19.3, "STOP", 7.6, anchor="middle", weight="bold", fill="#ffffff")]
     return document(32, 32, o, defs, title="end")
 
 

@@ -5,7 +5,7 @@ import math
 
 from . import europe
 from .shapes import (ellipse_arch, pointed_arch, pointed_top, round_arch, segment_arch, waves)
-from .svg import (circle, document, ellipse, group, line, linear, num, path, poly, radial, rect,
+from .svg import (mix, circle, document, ellipse, group, line, linear, num, path, poly, radial, rect,
                   star, star_circle, text)
 
 VALUES = [5, 10, 20, 50, 100, 200, 500]
@@ -46,6 +46,8 @@ def _defs(p):
         linear("wall", [(0, p.pale), (1, p.light)]),
         linear("glass", [(0, "#ffffff"), (0.5, p.light), (1, p.main)], x1=0, y1=0, x2=1, y2=1),
         linear("water", [(0, p.light), (1, p.main)]),
+        linear("stone", [(0, p.light), (1, mix(p.light, p.main, 0.45))]),
+        linear("hole", [(0, p.pale), (1, mix(p.pale, p.light, 0.6))]),
         radial("rosette", [(0, p.pale), (0.7, p.light), (1, p.main)]),
     ]
 
@@ -249,52 +251,61 @@ def gate_baroque(x, y, w, h, p):
     o = []
     base = y + h
     cx = x + w / 2
-    # a curved facade with side volutes
+    # a facade whose top swings in concave and convex curves
     o.append(path(f"M{num(x)},{num(base)} L{num(x)},{num(y + h * 0.42)} "
                   f"C{num(x)},{num(y + h * 0.28)} {num(x + w * 0.25)},{num(y + h * 0.3)} {num(x + w * 0.3)},"
                   f"{num(y + h * 0.18)} C{num(x + w * 0.36)},{num(y + h * 0.06)} {num(x + w * 0.64)},"
                   f"{num(y + h * 0.06)} {num(x + w * 0.7)},{num(y + h * 0.18)} C{num(x + w * 0.75)},"
                   f"{num(y + h * 0.3)} {num(x + w)},{num(y + h * 0.28)} {num(x + w)},{num(y + h * 0.42)} "
                   f"L{num(x + w)},{num(base)} Z", fill="url(#wall)", **_stroke(p, 0.9)))
+    # scroll ends of the gable
+    for s_ in (-1, 1):
+        ex = cx + s_ * w * 0.5
+        o.append(path(f"M{num(ex)},{num(y + h * 0.42)} q{num(-s_ * 6)},-2 {num(-s_ * 5)},-8 "
+                      f"q{num(s_ * 2)},-3 {num(s_ * 4)},0", fill="none", stroke=p.dark, stroke_width=1.2))
     # shell crest
-    sx, sy = cx, y + h * 0.08
+    sx, sy = cx, y + h * 0.075
     for k in range(7):
-        a = math.radians(200 + k * 23.3)
-        o.append(line(sx, sy + 9, sx + 10 * math.cos(a), sy + 9 + 10 * math.sin(a), stroke=p.dark, stroke_width=0.7))
+        a_ = math.radians(200 + k * 23.3)
+        o.append(line(sx, sy + 9, sx + 10 * math.cos(a_), sy + 9 + 10 * math.sin(a_), stroke=p.dark,
+                      stroke_width=0.7))
     o.append(path(f"M{num(sx - 10)},{num(sy + 8)} A10,10 0 0 1 {num(sx + 10)},{num(sy + 8)} Z", fill="none",
                   **_stroke(p, 0.8)))
-    # the oval window with a garland
-    o.append(ellipse(cx, y + h * 0.27, w * 0.14, h * 0.07, fill=p.light, **_stroke(p, 0.9)))
-    o.append(ellipse(cx, y + h * 0.27, w * 0.1, h * 0.05, fill="url(#glass)", **_stroke(p, 0.6)))
-    o.append(path(f"M{num(cx - w * 0.3)},{num(y + h * 0.3)} Q{num(cx - w * 0.2)},{num(y + h * 0.4)} "
-                  f"{num(cx - w * 0.12)},{num(y + h * 0.33)}", fill="none", stroke=p.main, stroke_width=2.2))
-    o.append(path(f"M{num(cx + w * 0.3)},{num(y + h * 0.3)} Q{num(cx + w * 0.2)},{num(y + h * 0.4)} "
-                  f"{num(cx + w * 0.12)},{num(y + h * 0.33)}", fill="none", stroke=p.main, stroke_width=2.2))
-    # broken segmental pediment ending in scrolls
-    py = y + h * 0.47
-    for s in (-1, 1):
-        x0 = cx + s * w * 0.42
-        x1 = cx + s * w * 0.14
-        o.append(path(f"M{num(x0)},{num(py + 6)} Q{num(cx + s * w * 0.34)},{num(py - 10)} {num(x1)},{num(py - 6)}",
-                      fill="none", stroke=p.dark, stroke_width=2.4, stroke_linecap="round"))
-        o.append(circle(x1, py - 3.5, 3, fill=p.light, **_stroke(p, 0.8)))
-        o.append(circle(x1, py - 3.5, 1.1, fill=p.dark))
-    o.append(poly([(cx - 4, py - 12), (cx, py - 18), (cx + 4, py - 12), (cx, py - 6)], fill=p.main, **_stroke(p, 0.5)))
-    # the doorway with a curved head, columns and scrolls
-    dl, dr = x + w * 0.26, x + w * 0.74
-    ds = y + h * 0.64
-    for px in (dl - 9, dr + 2):
-        o.append(rect(px, ds - h * 0.1, 7, base - ds + h * 0.1, fill=p.light, **_stroke(p, 0.6)))
-        for k in range(6):
-            yy = ds - h * 0.08 + k * (base - ds + h * 0.06) / 6
-            o.append(path(f"M{num(px)},{num(yy)} Q{num(px + 3.5)},{num(yy + 4)} {num(px + 7)},{num(yy)}", fill="none",
-                          stroke=p.main, stroke_width=0.5))
-    o.append(rect(dl - 12, ds - h * 0.12, (dr - dl) + 24, 4, fill=p.light, **_stroke(p, 0.6)))
-    o.append(path(ellipse_arch(dl, dr, ds, base, h * 0.08), fill="url(#sky)", **_stroke(p, 0.9)))
-    o.append(line(cx, ds - h * 0.04, cx, base, **_stroke(p, 0.7)))
-    for s in (-1, 1):
-        o.append(rect(cx + s * w * 0.12 - 5, ds + h * 0.05, 10, h * 0.12, fill="none", stroke=p.dark,
+    # the oval window in a cartouche
+    oy = y + h * 0.28
+    o.append(ellipse(cx, oy, w * 0.17, h * 0.075, fill=p.light, **_stroke(p, 0.9)))
+    o.append(ellipse(cx, oy, w * 0.12, h * 0.052, fill="url(#glass)", **_stroke(p, 0.6)))
+    for ang in (0, 90, 180, 270):
+        px = cx + w * 0.17 * math.cos(math.radians(ang))
+        py = oy + h * 0.075 * math.sin(math.radians(ang))
+        o.append(rect(px - 2.2, py - 2.2, 4.4, 4.4, fill=p.main, stroke=p.dark, stroke_width=0.4,
+                      transform=f"rotate(45,{num(px)},{num(py)})"))
+    # cornice
+    cy_ = y + h * 0.4
+    o.append(rect(x - 2, cy_, w + 4, 4, fill=p.light, **_stroke(p, 0.7)))
+    # paired pilasters
+    for px in (x + 3, x + w * 0.13, x + w * 0.87 - 6, x + w - 9):
+        o.append(rect(px, cy_ + 4, 6, base - cy_ - 4, fill=p.light, **_stroke(p, 0.5)))
+        o.append(rect(px - 1, cy_ + 4, 8, 3, fill=p.main, stroke=p.dark, stroke_width=0.4))
+    # the doorway: curved head, broken segmental pediment with an urn
+    dl, dr = x + w * 0.3, x + w * 0.7
+    ds = y + h * 0.68
+    o.append(path(ellipse_arch(dl, dr, ds, base, h * 0.07), fill="url(#sky)", **_stroke(p, 0.9)))
+    o.append(line(cx, ds - h * 0.06, cx, base, **_stroke(p, 0.7)))
+    for s_ in (-1, 1):
+        o.append(rect(cx + s_ * w * 0.1 - 4, ds + h * 0.04, 8, h * 0.1, fill="none", stroke=p.dark,
                       stroke_width=0.5, rx=2))
+    py = ds - h * 0.1
+    for s_ in (-1, 1):
+        x0 = cx + s_ * w * 0.28
+        x1 = cx + s_ * w * 0.08
+        o.append(path(f"M{num(x0)},{num(py + 7)} Q{num(cx + s_ * w * 0.24)},{num(py - 5)} {num(x1)},{num(py - 6)}",
+                      fill="none", stroke=p.dark, stroke_width=2.4, stroke_linecap="round"))
+        o.append(path(f"M{num(x0)},{num(py + 7)} q{num(-s_ * 4)},3 {num(-s_ * 1)},6 q{num(s_ * 3)},1 {num(s_ * 3)},-3",
+                      fill="none", stroke=p.dark, stroke_width=1.0))
+    o.append(path(f"M{num(cx - 3)},{num(py)} Q{num(cx - 6)},{num(py - 7)} {num(cx)},{num(py - 10)} "
+                  f"Q{num(cx + 6)},{num(py - 7)} {num(cx + 3)},{num(py)} Z", fill=p.main, **_stroke(p, 0.5)))
+    o.append(rect(cx - 4, py, 8, 2.5, fill=p.dark))
     return o
 
 
@@ -303,7 +314,7 @@ def gate_iron(x, y, w, h, p):
     base = y + h
     cx = x + w / 2
     r = w * 0.48
-    ys = y + h * 0.52
+    ys = y + h * 0.44
     # the glazed front: a half-round vault over a glass wall
     o.append(path(round_arch(cx - r, cx + r, ys, base), fill="url(#glass)", **_stroke(p, 1.2)))
     for k in range(1, 12):
@@ -325,10 +336,10 @@ def gate_iron(x, y, w, h, p):
     for xx in (cx - r, cx + r):
         o.append(rect(xx - 2.5, ys - 2, 5, base - ys + 2, fill=p.deep, stroke=p.dark, stroke_width=0.5))
     o.append(path(round_arch(cx - w * 0.12, cx + w * 0.12, base - h * 0.16, base), fill=p.main, **_stroke(p, 0.8)))
-    # a clock above the vault
-    o.append(circle(cx, y + h * 0.07, h * 0.05, fill=p.pale, **_stroke(p, 0.8)))
-    o.append(line(cx, y + h * 0.07, cx, y + h * 0.04, stroke=p.dark, stroke_width=0.7))
-    o.append(line(cx, y + h * 0.07, cx + h * 0.02, y + h * 0.08, stroke=p.dark, stroke_width=0.7))
+    # the clock in the keystone of the vault
+    o.append(circle(cx, ys - r - 4, 7, fill=p.pale, **_stroke(p, 0.9)))
+    o.append(line(cx, ys - r - 4, cx, ys - r - 9, stroke=p.dark, stroke_width=0.8))
+    o.append(line(cx, ys - r - 4, cx + 3.5, ys - r - 2.5, stroke=p.dark, stroke_width=0.8))
     return o
 
 
@@ -385,20 +396,20 @@ def bridge_classical(x, y, w, h, p):
     wy = y + h * 0.8
     o += _water(x, wy, w, h - h * 0.8, p)
     t1, t2 = y + h * 0.38, y + h * 0.12
-    o.append(rect(x, t1, w, wy - t1, fill="url(#wall)", **_stroke(p, 0.8)))
+    o.append(rect(x, t1, w, wy - t1, fill="url(#stone)", **_stroke(p, 0.8)))
     n = 3
     sw = w / n
     for i in range(n):
         xl = x + i * sw + sw * 0.12
         xr = x + (i + 1) * sw - sw * 0.12
-        o.append(path(round_arch(xl, xr, t1 + h * 0.08 + (xr - xl) / 2, wy + 1), fill="url(#sky)", **_stroke(p, 0.7)))
-    o.append(rect(x, t2, w, t1 - t2, fill="url(#wall)", **_stroke(p, 0.8)))
+        o.append(path(round_arch(xl, xr, t1 + h * 0.08 + (xr - xl) / 2, wy + 1), fill="url(#hole)", **_stroke(p, 0.7)))
+    o.append(rect(x, t2, w, t1 - t2, fill="url(#stone)", **_stroke(p, 0.8)))
     n = 7
     sw = w / n
     for i in range(n):
         xl = x + i * sw + sw * 0.16
         xr = x + (i + 1) * sw - sw * 0.16
-        o.append(path(round_arch(xl, xr, t2 + (xr - xl) / 2 + 3, t1 - 1), fill="url(#sky)", **_stroke(p, 0.6)))
+        o.append(path(round_arch(xl, xr, t2 + (xr - xl) / 2 + 3, t1 - 1), fill="url(#hole)", **_stroke(p, 0.6)))
     o.append(rect(x - 2, t2 - 4, w + 4, 4, fill=p.light, **_stroke(p, 0.6)))
     o.append(rect(x - 1, t1 - 2, w + 2, 3, fill=p.light, **_stroke(p, 0.5)))
     return o
@@ -411,7 +422,7 @@ def bridge_romanesque(x, y, w, h, p):
     o += _water(x, wy, w, h - h * 0.8, p)
     deck_end, deck_mid = y + h * 0.48, y + h * 0.28
     o.append(path(f"M{num(x)},{num(wy)} L{num(x)},{num(deck_end)} Q{num(x + w / 2)},{num(deck_mid - h * 0.2)} "
-                  f"{num(x + w)},{num(deck_end)} L{num(x + w)},{num(wy)} Z", fill="url(#wall)", **_stroke(p, 0.8)))
+                  f"{num(x + w)},{num(deck_end)} L{num(x + w)},{num(wy)} Z", fill="url(#stone)", **_stroke(p, 0.8)))
     spans = [0.2, 0.3, 0.3, 0.2]
     pos = x
     for i, s in enumerate(spans):
@@ -419,15 +430,14 @@ def bridge_romanesque(x, y, w, h, p):
         xl, xr = pos + sw * 0.14, pos + sw * 0.86
         rise = (xr - xl) / 2
         ys = wy - (h * 0.12 if i in (1, 2) else h * 0.05)
-        o.append(path(round_arch(xl, xr, ys, wy + 1), fill="url(#sky)", **_stroke(p, 0.7)))
-        for k in range(7):
-            a = math.radians(180 + k * 30)
+        o.append(path(round_arch(xl, xr, ys, wy + 1), fill="url(#hole)", **_stroke(p, 0.7)))
+        o.append(path(f"M{num(xl - 4)},{num(ys)} A{num(rise + 4)},{num(rise + 4)} 0 0 1 {num(xr + 4)},{num(ys)}",
+                      fill="none", stroke=p.dark, stroke_width=0.6))
+        for k in range(1, 8):
+            a = math.radians(180 + k * 22.5)
             o.append(line((xl + xr) / 2 + rise * math.cos(a), ys + rise * math.sin(a),
                           (xl + xr) / 2 + (rise + 4) * math.cos(a), ys + (rise + 4) * math.sin(a), stroke=p.dark,
-                          stroke_width=0.5))
-        if i > 0:
-            o.append(poly([(pos - sw * 0.1, wy), (pos, wy + 6), (pos + sw * 0.1, wy)], fill=p.light,
-                          **_stroke(p, 0.6)))
+                          stroke_width=0.4))
         pos += sw
     o.append(path(f"M{num(x)},{num(deck_end - 5)} Q{num(x + w / 2)},{num(deck_mid - h * 0.2 - 5)} "
                   f"{num(x + w)},{num(deck_end - 5)}", fill="none", stroke=p.dark, stroke_width=2))
@@ -442,12 +452,12 @@ def bridge_gothic(x, y, w, h, p):
     deck = y + h * 0.46
     bx = x + w * 0.2
     bw = w * 0.8
-    o.append(rect(bx, deck, bw, wy - deck, fill="url(#wall)", **_stroke(p, 0.8)))
+    o.append(rect(bx, deck, bw, wy - deck, fill="url(#stone)", **_stroke(p, 0.8)))
     n = 4
     sw = bw / n
     for i in range(n):
         xl, xr = bx + i * sw + sw * 0.15, bx + (i + 1) * sw - sw * 0.15
-        o.append(path(pointed_arch(xl, xr, wy - h * 0.12, wy + 1), fill="url(#sky)", **_stroke(p, 0.7)))
+        o.append(path(pointed_arch(xl, xr, wy - h * 0.12, wy + 1), fill="url(#hole)", **_stroke(p, 0.7)))
         if i > 0:
             px = bx + i * sw
             o.append(poly([(px - sw * 0.15, deck), (px, deck - 8), (px + sw * 0.15, deck)], fill=p.light,
@@ -457,37 +467,50 @@ def bridge_gothic(x, y, w, h, p):
     # the gate tower
     tx, tw = x + w * 0.02, w * 0.2
     ty = y + h * 0.12
-    o.append(rect(tx, ty, tw, wy - ty, fill="url(#wall)", **_stroke(p, 0.8)))
+    o.append(rect(tx, ty, tw, wy - ty, fill="url(#stone)", **_stroke(p, 0.8)))
     o.append(poly([(tx - 2, ty), (tx + tw / 2, y - h * 0.02), (tx + tw + 2, ty)], fill=p.main, **_stroke(p, 0.8)))
-    o.append(path(pointed_arch(tx + tw * 0.22, tx + tw * 0.78, wy - h * 0.2, wy), fill="url(#sky)", **_stroke(p, 0.7)))
+    o.append(path(pointed_arch(tx + tw * 0.22, tx + tw * 0.78, wy - h * 0.2, wy), fill="url(#hole)", **_stroke(p, 0.7)))
     o.append(path(pointed_arch(tx + tw * 0.35, tx + tw * 0.65, ty + h * 0.14, ty + h * 0.24), fill=p.dark))
     return o
 
 
 def bridge_renaissance(x, y, w, h, p):
-    """One wide flat arch carrying an arcade with a roofed centre."""
+    """One wide flat arch carrying two arcades of shops and a roofed centre portico."""
     o = []
     wy = y + h * 0.8
     o += _water(x, wy, w, h - h * 0.8, p)
-    deck = y + h * 0.42
-    o.append(path(f"M{num(x)},{num(wy)} L{num(x)},{num(deck + 6)} Q{num(x + w / 2)},{num(deck - 12)} "
-                  f"{num(x + w)},{num(deck + 6)} L{num(x + w)},{num(wy)} Z", fill="url(#wall)", **_stroke(p, 0.8)))
-    o.append(path(segment_arch(x + w * 0.1, x + w * 0.9, wy - h * 0.02, wy + 1, h * 0.28), fill="url(#sky)",
+    deck = y + h * 0.5
+    rise = 16
+
+    def deck_y(px):
+        t = (px - x) / w
+        return (1 - t) ** 2 * (deck + 6) + 2 * t * (1 - t) * (deck - rise) + t * t * (deck + 6)
+
+    o.append(path(f"M{num(x)},{num(wy)} L{num(x)},{num(deck + 6)} Q{num(x + w / 2)},{num(deck - rise)} "
+                  f"{num(x + w)},{num(deck + 6)} L{num(x + w)},{num(wy)} Z", fill="url(#stone)", **_stroke(p, 0.8)))
+    o.append(path(segment_arch(x + w * 0.08, x + w * 0.92, wy - h * 0.02, wy + 1, h * 0.26), fill="url(#hole)",
                   **_stroke(p, 0.9)))
-    # arcade shops with a roofed centre arch
     cx = x + w / 2
-    ay = deck - 2
-    for s in (-1, 1):
-        for k in range(4):
-            ax = cx + s * (w * 0.08 + k * w * 0.075)
-            o.append(path(round_arch(ax - w * 0.025, ax + w * 0.025, ay - h * 0.06 + k * 1.8 * 1, ay + 2 + k * 1.6),
-                          fill=p.main, **_stroke(p, 0.5)))
-    o.append(rect(cx - w * 0.07, ay - h * 0.2, w * 0.14, h * 0.2, fill="url(#wall)", **_stroke(p, 0.7)))
-    o.append(path(round_arch(cx - w * 0.04, cx + w * 0.04, ay - h * 0.1, ay), fill=p.dark))
-    o.append(poly([(cx - w * 0.1, ay - h * 0.2), (cx, ay - h * 0.32), (cx + w * 0.1, ay - h * 0.2)], fill=p.main,
+    ah = 15
+    for s_ in (-1, 1):
+        x_in, x_out = cx + s_ * w * 0.075, cx + s_ * w * 0.42
+        xs = [x_in + (x_out - x_in) * k / 10 for k in range(11)]
+        base_pts = [(px, deck_y(px) - 1) for px in xs]
+        top_pts = [(px, by - ah) for px, by in base_pts]
+        o.append(poly(base_pts + list(reversed(top_pts)), fill="url(#stone)", **_stroke(p, 0.6)))
+        o.append(poly([(a_[0], a_[1] - 3) for a_ in top_pts] + list(reversed(top_pts)), fill=p.main,
+                      stroke=p.dark, stroke_width=0.5))
+        for k in range(5):
+            ax = x_in + (x_out - x_in) * (k + 0.5) / 5
+            by = deck_y(ax) - 1
+            o.append(path(round_arch(ax - 3.2, ax + 3.2, by - ah + 8, by), fill="url(#hole)", stroke=p.dark,
+                          stroke_width=0.5))
+    # the centre portico with a pediment
+    py = deck - rise / 2
+    o.append(rect(cx - w * 0.075, py - 26, w * 0.15, 26, fill="url(#stone)", **_stroke(p, 0.7)))
+    o.append(path(round_arch(cx - w * 0.045, cx + w * 0.045, py - 14, py), fill=p.dark))
+    o.append(poly([(cx - w * 0.095, py - 26), (cx, py - 38), (cx + w * 0.095, py - 26)], fill=p.main,
                   **_stroke(p, 0.7)))
-    o.append(path(f"M{num(x)},{num(deck + 2)} Q{num(x + w / 2)},{num(deck - 16)} {num(x + w)},{num(deck + 2)}",
-                  fill="none", stroke=p.dark, stroke_width=1.5))
     return o
 
 
@@ -497,12 +520,12 @@ def bridge_baroque(x, y, w, h, p):
     wy = y + h * 0.8
     o += _water(x, wy, w, h - h * 0.8, p)
     deck = y + h * 0.42
-    o.append(rect(x, deck, w, wy - deck, fill="url(#wall)", **_stroke(p, 0.8)))
+    o.append(rect(x, deck, w, wy - deck, fill="url(#stone)", **_stroke(p, 0.8)))
     n = 3
     sw = w / n
     for i in range(n):
         xl, xr = x + i * sw + sw * 0.1, x + (i + 1) * sw - sw * 0.1
-        o.append(path(ellipse_arch(xl, xr, wy - h * 0.1, wy + 1, h * 0.2), fill="url(#sky)", **_stroke(p, 0.8)))
+        o.append(path(ellipse_arch(xl, xr, wy - h * 0.1, wy + 1, h * 0.2), fill="url(#hole)", **_stroke(p, 0.8)))
         o.append(poly([((xl + xr) / 2 - 3, wy - h * 0.3 - 3), ((xl + xr) / 2 + 3, wy - h * 0.3 - 3),
                        ((xl + xr) / 2 + 2, wy - h * 0.3 + 3), ((xl + xr) / 2 - 2, wy - h * 0.3 + 3)], fill=p.main))
     # balustrade
@@ -533,7 +556,7 @@ def bridge_iron(x, y, w, h, p):
     deck = y + h * 0.3
     aw = w * 0.14
     for ax in (x, x + w - aw):
-        o.append(rect(ax, deck + 3, aw, wy - deck - 3, fill="url(#wall)", **_stroke(p, 0.8)))
+        o.append(rect(ax, deck + 3, aw, wy - deck - 3, fill="url(#stone)", **_stroke(p, 0.8)))
         for k in range(1, 6):
             o.append(line(ax, deck + 3 + k * (wy - deck) / 6, ax + aw, deck + 3 + k * (wy - deck) / 6, stroke=p.main,
                           stroke_width=0.35))
@@ -575,7 +598,7 @@ def bridge_modern(x, y, w, h, p):
     o += _water(x, wy, w, h - h * 0.8, p)
     deck = y + h * 0.62
     px = x + w * 0.42
-    top = y - h * 0.05
+    top = y + h * 0.08
     for s in (-1, 1):
         for k in range(1, 10):
             ex = px + s * k * (w * 0.56 if s > 0 else w * 0.4) / 9.3
@@ -609,7 +632,7 @@ def front(i):
     # small numeral bottom left
     body.append(text(16, h - 16, str(value), 30, weight="bold", fill=p.main, stroke=p.dark, stroke_width=0.6))
     # the window or gateway
-    gx, gw = 154, 84
+    gx, gw = 154, 80
     body += GATES[value](gx, 16, gw, h - 30, p)
     body.append(rect(gx - 6, h - 14, gw + 12, 3, fill=p.dark))
     # right: value and name
@@ -640,7 +663,7 @@ def back(i):
     body.append(text(342, 30, str(value), 24, anchor="end", weight="bold", fill=p.main, stroke=p.dark,
                      stroke_width=0.5))
     my = h * 0.5
-    body += _mark(183, my - 6, 17, 13.5, 5.5)
+    body += _mark(182, my - 6, 17, 13.5, 5.1)
     mx, mw, mh = 292, 52, 64
     body.append(rect(mx - 2, my - 36, mw + 4, mh + 4, rx=4, fill=p.pale, stroke=p.main, stroke_width=0.6))
     body.append(europe.europe(mx, my - 34, mw, mh, fill=p.main, stroke=p.dark, stroke_width=0.4,

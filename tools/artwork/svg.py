@@ -130,3 +130,10 @@ def arc_point(cx, cy, r, deg):
 def pts_path(points, closed=True):
     d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in points)
     return d + ("Z" if closed else "")
+
+
+def mix(c1, c2, t):
+    """The colour t of the way from c1 to c2 (both "#rrggbb")."""
+    a = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(c2[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(a, b))

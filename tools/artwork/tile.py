@@ -74,6 +74,32 @@ def _cable_bridge(x, y, w, h):
     return o
 
 
+# Centre lines of the digits in a 60 x 100 box; drawn as a wide light stroke
+# with a narrower ground-coloured stroke inside, they read as engraved
+# outline numerals.
+DIGITS = {
+    "0": "M6,50 A24,44 0 1 1 54,50 A24,44 0 1 1 6,50 Z",
+    "1": "M14,24 L34,6 L34,94",
+    "2": "M8,28 C8,4 52,2 52,28 C52,50 10,66 8,94 L54,94",
+    "5": "M50,6 L14,6 L10,46 C22,38 52,36 53,64 C54,92 20,100 6,84",
+}
+
+
+def outline_numeral(s, x, y, h):
+    """The numeral s in outline, its box's top left at (x, y), h high."""
+    k = h / 100.0
+    parts = []
+    for i, ch in enumerate(s):
+        parts.append(f'<path d="{DIGITS[ch]}" transform="translate({i * 72},0)"/>')
+    inner = "".join(parts)
+    line_w = 1.3 / k
+    outer = group(inner, fill="none", stroke=INK, stroke_width=num(16.0), stroke_linecap="round",
+                  stroke_linejoin="round")
+    hollow = group(inner, fill="none", stroke=GROUND, stroke_width=num(16.0 - 2 * line_w), stroke_linecap="round",
+                   stroke_linejoin="round")
+    return group([outer, hollow], transform=f"translate({num(x)},{num(y)}) scale({num(k)})")
+
+
 def tile():
     rnd = random.Random(1999)
     body = [rect(0, 0, W, H, fill=GROUND)]
@@ -85,9 +111,9 @@ def tile():
         x, y = rnd.uniform(10, W - 120), rnd.uniform(10, H - 80)
         body.append(rect(x, y, rnd.uniform(40, 110), rnd.uniform(20, 60), rx=8, fill=PATCH))
     # numerals in outline, as engraved
-    for s, x, y, size in (("5", 40, 120, 96), ("10", 410, 92, 80), ("20", 250, 300, 72), ("50", 520, 430, 70),
-                          ("100", 40, 440, 66), ("200", 300, 60, 46), ("500", 430, 250, 54)):
-        body.append(text(x, y, s, size, weight="bold", fill="none", stroke=INK, stroke_width=1.3))
+    for s, x, y, size in (("5", 40, 40, 80), ("10", 410, 30, 62), ("20", 250, 250, 56), ("50", 520, 380, 52),
+                          ("100", 36, 392, 50), ("200", 300, 24, 36), ("500", 430, 205, 44)):
+        body.append(outline_numeral(s, x, y, size))
     body.append(_star_ring(190, 110, 40, 6))
     body.append(circle(190, 110, 52, **_ink(0.8)))
     body.append(_star_ring(560, 130, 30, 4.5))
