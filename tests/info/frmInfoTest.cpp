@@ -84,7 +84,11 @@ TEST_F(AboutTest, IsLaidOutAsDesigned)
     EXPECT_TRUE(about.imgLang[0]->isVisible());
     EXPECT_TRUE(about.imgLang[2]->isVisible());
     EXPECT_FALSE(about.imgLang[3]->isVisible());
-    // Missing pictures draw nothing rather than failing.
+    for (info::ImageBox* picture : {about.Image2, about.Image1, about.imgLang[0], about.imgLang[3]})
+        EXPECT_TRUE(picture->hasPicture());
+    // A missing picture draws nothing rather than failing.
+    info::ImageBox missing(QStringLiteral(":/art/no_such_picture.svg"), &about);
+    EXPECT_FALSE(missing.hasPicture());
     EXPECT_FALSE(about.grab().isNull());
 }
 
