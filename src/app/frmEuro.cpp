@@ -1,10 +1,10 @@
 #include "app/frmEuro.h"
 
+#include "money/Catalogue.h"
 #include "runtime/Trap.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -51,25 +51,14 @@ const char* const kNoteCaptions[7] = {"    5 EUR", "  10 EUR", "  20 EUR", "  50
 
 struct Button {
     int16_t index;
-    const char* icon;
     const char* tip; // the design tooltip; 0..3 get language texts at start-up
 };
 constexpr Button kButtons[] = {
-    {0, ":/art/icon_print.svg", "Drucken"},
-    {1, ":/art/icon_printer_setup.svg", "Druckereinstellungen..."},
-    {2, ":/art/icon_stop.svg", "Programm beenden"},
-    {3, ":/art/icon_help.svg", "Hilfe..."},
-    {10, ":/art/icon_flag_de.svg", "Deutsch"},
-    {11, ":/art/icon_flag_gb.svg", "English"},
-    {12, ":/art/icon_flag_es.svg", "Espa\u00F1ol"},
-    {13, ":/art/icon_flag_it.svg", "Italiano"},
+    {0, "Drucken"},          {1, "Druckereinstellungen..."},
+    {2, "Programm beenden"}, {3, "Hilfe..."},
+    {10, "Deutsch"},         {11, "English"},
+    {12, "Espa\u00F1ol"},    {13, "Italiano"},
 };
-
-// A picture that has not been delivered yet leaves the button blank.
-QIcon iconIfPresent(const QString& resource)
-{
-    return QFile::exists(resource) ? QIcon(resource) : QIcon();
-}
 
 QRect designRect(const Place& p)
 {
@@ -95,7 +84,7 @@ frmEuro::~frmEuro() = default;
 
 void frmEuro::createControls()
 {
-    setWindowIcon(iconIfPresent(QStringLiteral(":/art/app_icon.svg")));
+    setWindowIcon(QIcon(money::artPath(QStringLiteral("app_icon.svg"))));
     resize(kInnerArea);
 
     lblToolbar = new QLabel(this);
@@ -108,7 +97,7 @@ void frmEuro::createControls()
         auto* button = new QToolButton(this);
         button->setGeometry(kPicButLeft, kPicButTop[b.index], kPicButSize, kPicButSize);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setIcon(iconIfPresent(QString::fromLatin1(b.icon)));
+        button->setIcon(money::toolbarIcon(b.index));
         button->setIconSize(QSize(kPicButSize - 8, kPicButSize - 8));
         button->setToolTip(QString::fromUtf8(b.tip));
         button->hide();
