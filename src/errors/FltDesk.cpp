@@ -288,6 +288,16 @@ void FltDesk::ensureLoaded()
 
 int16_t FltDesk::OnError(const QString& AktModul, const QString& AktProc)
 {
+    // A report while this one is on the screen (a window repainting behind
+    // the dialog, say) cannot be shown: it would overwrite the values the
+    // user is reading, and a modal display cannot nest. Its procedure is left.
+    if (isVisible()) {
+        const rt::PendingError& nested = rt::pendingError();
+        qWarning("Numivo: error %d (%s) in %s.%s line %d while an error report is open", nested.number,
+                 qUtf8Printable(nested.description), qUtf8Printable(AktModul), qUtf8Printable(AktProc),
+                 nested.line);
+        return rt::AnswerCancel;
+    }
     ensureLoaded();
     const rt::PendingError& error = rt::pendingError();
     lblError[0]->setText(QStringLiteral("%1 (%2)").arg(error.number).arg(error.description));

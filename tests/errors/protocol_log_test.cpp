@@ -175,3 +175,34 @@ TEST_F(ProtocolLog, UnwritableProgramFolderLogsToTheUserDataFolder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProtocolLog, NoWritableFolderAtAllStillShowsTheReportAndSaysSo)
+{
+    QFile blocker(folder.filePath(QStringLiteral("plain-file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    platform::setProgramFolderOverride(folder.filePath(QStringLiteral("plain-file/bin")));
+    // The per-user data folder lives below the home folder.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(folder.filePath(QStringLiteral("plain-file/home"))));
+
+    DialogDriver driver;
+    QString told;
+    driver.then([&](errors::FltDesk& d) {
+        told = DialogDriver::text(d, QStringLiteral("lblComment"));
+        DialogDriver::pressContinue(d, rt::AnswerCancel);
+    });
+    int16_t target = 3;
+    int afterwards = 0;
+    const int16_t result = alwaysFails(target, afterwards);
+    qputenv("HOME", home);
+
+    EXPECT_EQ(result, 7);
+    EXPECT_EQ(driver.displays, 1);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Das Fehlerprotokoll konnte nicht gespeichert werden")))
+        << told.toStdString();
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 // of the four answers.
 #include "DialogDriver.h"
 #include "ReporterFixture.h"
+#include "runtime/VbError.h"
 
 namespace {
 
@@ -112,6 +113,51 @@ TEST_F(TrapAnswers, ClosingTheWindowReturnsTheStoredAnswerAndRebuildsTheDialog)
     driver.close();
     EXPECT_EQ(alwaysFails(target, afterwards), 7);
     EXPECT_EQ(driver.displays, 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TrapAnswers, AReportWhileTheDialogIsOpenLeavesItsProcedureAndKeepsTheShownValues)
+{
+    DialogDriver driver;
+    int16_t nestedResult = -1;
+    int nestedAfterwards = 0;
+    QString shownLine;
+    driver.then([&](errors::FltDesk& d) {
+        // As a window behind the dialog might while repainting.
+        rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("PaintNotes"));
+        t(50030, [] { rt::raise(9); });
+        t(50040, [&] { ++nestedAfterwards; });
+        nestedResult = t.running() ? 1 : 0;
+        shownLine = DialogDriver::text(d, QStringLiteral("lblError(3)"));
+        EXPECT_TRUE(d.isVisible());
+        DialogDriver::pressContinue(d, rt::AnswerIgnore);
+    });
+    int16_t target = 3;
+    int afterwards = 0;
+    EXPECT_EQ(alwaysFails(target, afterwards), 8);
+    EXPECT_EQ(nestedResult, 0);
+    EXPECT_EQ(nestedAfterwards, 0);
+    EXPECT_EQ(shownLine, QStringLiteral("50010"));
+    EXPECT_EQ(driver.displays, 1);
+}
+
+TEST_F(TrapAnswers, TheReportResetsABusyCursor)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    DialogDriver driver;
+    bool busyWhileShown = true;
+    driver.then([&](errors::FltDesk& d) {
+        busyWhileShown = QApplication::overrideCursor() != nullptr;
+        DialogDriver::pressContinue(d, rt::AnswerIgnore);
+    });
+    int16_t target = 3;
+    int afterwards = 0;
+    alwaysFails(target, afterwards);
+    EXPECT_FALSE(busyWhileShown);
 }
 
 } // namespace
