@@ -92,10 +92,10 @@ def common_side(i, cx, cy, r, ink, ring_ink):
         a = math.radians(-70 + k * 12)
         o.append(star(cx + r * 0.8 * math.cos(a), cy + r * 0.8 * math.sin(a), r * 0.055, fill=ring_ink))
     if euro:
-        o.append(europe.europe(cx - rr * 0.15, cy - rr * 0.85, rr * 1.1, rr * 1.0, fill="none", stroke=ink,
-                               stroke_width=0.7, stroke_linejoin="round"))
+        o.append(europe.europe(cx - rr * 0.15, cy - rr * 0.85, rr * 1.1, rr * 1.0, fill=ink, fill_opacity=0.3,
+                               stroke=ink, stroke_width=0.7, stroke_linejoin="round"))
         o.append(text(cx - r * 0.3, cy + r * 0.42, val, r * 0.9, anchor="middle", weight="bold", fill=ink))
-        o.append(text(cx + r * 0.05, cy + r * 0.7, "EURO", r * 0.2, anchor="middle", weight="bold", fill=ring_ink))
+        o.append(text(cx - r * 0.05, cy + r * 0.6, "EURO", r * 0.15, anchor="middle", weight="bold", fill=ink))
     else:
         size = r * (0.95 if len(val) == 1 else 0.72)
         o.append(text(cx - r * 0.25, cy + r * 0.25, val, size, anchor="middle", weight="bold", fill=ink))

@@ -268,25 +268,52 @@ def tree_hexagon(c):
 
 
 def eagle(c):
-    o = [ellipse(0, 10, 22, 40, **_f(c, 0.6)), circle(0, -42, 14, **_f(c, 0.7)),
-         path("M10,-44 L24,-38 L12,-34 Z", **_f(c, 0.9))]
-    for s in (-1, 1):
-        for k in range(5):
-            o.append(path(f"M{s * 16},-20 L{s * (40 + k * 10)},{-60 + k * 18} L{s * (34 + k * 10)},{-40 + k * 18} Z",
-                          **_f(c, 0.6)))
-        o.append(path(f"M{s * 10},44 L{s * 22},70 L{s * 30},66", **_s(c, 4)))
-    for k in range(5):
-        o.append(path(f"M0,44 L{-20 + k * 10},86", **_s(c, 4)))
+    """A heraldic eagle: spread wings ending in feather fingers, fanned tail, head turned."""
+    wing = ("M12,-30 C30,-52 58,-62 86,-56 L80,-44 L90,-38 L78,-28 L86,-20 L72,-12 L78,-2 L62,2 "
+            "L64,12 L46,10 C34,8 22,4 14,0 Z")
+    o = [path(wing, **_f(c, 0.55)), group([path(wing, **_f(c, 0.55))], transform="scale(-1,1)")]
+    for k in range(4):
+        o.append(path(f"M{20 + k * 14},{-30 - k * 4} L{34 + k * 14},{-8 + k * 2}", **_s(c, 1.6)))
+        o.append(path(f"M{-20 - k * 14},{-30 - k * 4} L{-34 - k * 14},{-8 + k * 2}", **_s(c, 1.6)))
+    o.append(path("M-16,-26 C-20,0 -18,30 -10,46 L10,46 C18,30 20,0 16,-26 C10,-36 -10,-36 -16,-26 Z",
+                  **_f(c, 0.65)))
+    o.append(path("M-10,-30 C-14,-46 -4,-58 8,-56 C16,-54 20,-48 24,-44 L14,-40 C10,-38 8,-34 6,-30 Z",
+                  **_f(c, 0.75)))
+    o.append(circle(6, -48, 2.2, fill=c))
+    o.append(path("M-12,44 L-26,76 L-14,70 L-8,84 L0,70 L8,84 L14,70 L26,76 L12,44 Z", **_f(c, 0.6)))
+    for s_ in (-1, 1):
+        o.append(path(f"M{s_ * 10},40 L{s_ * 24},56 M{s_ * 24},56 l{s_ * 6},-2 M{s_ * 24},56 l{s_ * 2},6",
+                      **_s(c, 3)))
     return o
 
 
 def lion(c):
-    o = [path("M-30,80 L-20,30 C-40,10 -30,-30 -10,-40 C-20,-60 0,-80 20,-70 C40,-60 40,-40 28,-30 "
-              "C44,-10 40,20 24,36 L36,80 L20,80 L10,44 L-6,44 L-14,80 Z", **_f(c, 0.55))]
-    o.append(path("M20,-40 L60,-76 L66,-70 L28,-32", **_f(c, 0.8)))
-    o.append(path("M-28,30 C-60,20 -70,-10 -56,-40 C-50,-20 -40,0 -24,8", **_s(c, 4)))
-    o.append(path("M-24,-42 L-34,-54 L-20,-52 L-24,-66 L-8,-58", **_s(c, 3)))
-    o.append(path("M-60,84 L60,84 Q50,70 40,84", **_s(c, 3)))
+    """A crowned lion rampant holding a sword, facing left as in heraldry."""
+    body = dict(fill="none", stroke=c, stroke_width=13, stroke_linecap="round", stroke_linejoin="round",
+                stroke_opacity=0.75)
+    o = [path("M-10,-20 C0,0 8,20 12,36", **dict(body, stroke_width=30))]
+    mane = []
+    for k in range(14):
+        a = math.radians(k * 360 / 14)
+        rr = 27 if k % 2 == 0 else 19
+        mane.append((-22 + rr * math.cos(a), -46 + rr * math.sin(a)))
+    o.append(poly(mane, **_f(c, 0.55)))
+    o.append(ellipse(-36, -46, 17, 13, **_f(c, 0.7)))
+    o.append(path("M-52,-44 L-60,-40 L-52,-36", **_s(c, 2.5)))
+    o.append(circle(-38, -50, 2.2, fill=c))
+    o.append(poly([(-44, -62), (-40, -76), (-34, -66), (-28, -80), (-22, -66), (-16, -76), (-14, -60)],
+                  **_f(c, 0.85)))
+    # fore legs raised, one holding the sword
+    o.append(path("M-16,-18 L-46,-30 L-60,-26", **body))
+    o.append(path("M-10,0 L-44,6 L-56,16", **body))
+    o.append(path("M-62,-20 L-56,-98", **_s(c, 4)))
+    o.append(path("M-70,-34 L-50,-30", **_s(c, 4)))
+    # hind legs and tail
+    o.append(path("M10,34 L-6,58 L-26,84", **dict(body, stroke_width=15)))
+    o.append(path("M18,36 L34,60 L28,86", **dict(body, stroke_width=15)))
+    o.append(path("M20,30 C56,30 60,-12 44,-30", **_s(c, 5)))
+    o.append(path("M44,-30 l-8,-10 l12,2 l-2,-12 l8,12 Z", **_f(c, 0.8)))
+    o.append(line(-70, 90, 70, 90, **_s(c, 3)))
     return o
 
 
@@ -378,16 +405,28 @@ def vitruvian(c):
 
 
 def harp(c):
-    o = [path("M-50,86 L-44,-40 C-40,-70 -10,-80 10,-60 C30,-40 50,-50 64,-72 C70,-40 60,-20 40,0 "
-              "L-38,80 Z", **_f(c, 0.25)),
-         path("M-50,86 L-44,-40 C-40,-70 -10,-80 10,-60 C30,-40 50,-50 64,-72", **_s(c, 7)),
-         path("M64,-72 C70,-40 60,-20 40,0 L-38,80", **_s(c, 6))]
-    for k in range(9):
-        x = -36 + k * 9
-        t = (x + 44) / 108
-        ytop = -58 + 30 * math.sin(t * math.pi) * 0 + (-46 if k < 3 else -40 - k)
-        ybot = 72 - k * 10
-        o.append(line(x, ytop + k * 2, x, ybot, **_s(c, 1.6)))
+    """The Irish harp: a curved neck, a straight fore-pillar and strings between."""
+    neck = [(-44, -40), (-30, -66), (-8, -70), (10, -60), (30, -46), (50, -52), (64, -72)]
+
+    def neck_y(px):
+        for (x0, y0), (x1, y1) in zip(neck, neck[1:]):
+            if x0 <= px <= x1:
+                return y0 + (y1 - y0) * (px - x0) / (x1 - x0)
+        return neck[-1][1]
+
+    def pillar_y(px):
+        # the fore-pillar runs from (60,-40) down to (-38,80)
+        return -40 + (px - 60) * (80 + 40) / (-38 - 60)
+
+    o = [path("M-50,86 L-44,-40 C-40,-70 -10,-80 10,-60 C30,-40 50,-50 64,-72 C66,-56 62,-46 56,-38 L-38,80 Z",
+              **_f(c, 0.2))]
+    for k in range(11):
+        px = -34 + k * 8.5
+        top, bottom = neck_y(px) + 4, min(pillar_y(px) - 3, 82)
+        if bottom > top + 4:
+            o.append(line(px, top, px, bottom, **_s(c, 1.6)))
+    o.append(path("M-50,86 L-44,-40 C-40,-70 -10,-80 10,-60 C30,-40 50,-50 64,-72", **_s(c, 7)))
+    o.append(path("M64,-72 C66,-56 62,-46 56,-38 L-38,80", **_s(c, 6)))
     o.append(circle(-46, -50, 6, **_f(c, 0.8)))
     return o
 
@@ -431,20 +470,22 @@ def _country(code, i, c):
             [[spire_church, palace, leaf_dome][i - 3](c)] if i < 6 else \
             [profile(c, "wig" if i == 6 else "woman")]
     if code == "be":
-        return [[group(profile(c, "king"), transform="translate(-18,0) scale(0.85)"),
+        return [[group(profile(c, "king"), transform="translate(-16,-6) scale(0.8)"),
                  group(crowned_letter(c, "A"), transform="translate(64,-8) scale(0.45)"),
-                 legend("BE", c, 88, 18)]]
+                 text(62, 40, "BE", 18, anchor="middle", weight="bold", fill=c)]]
     if code == "es":
         if i < 3:
             return [twin_towers(c), [legend("ESPAÑA", c, 96, 16)]]
-        return [profile(c, "ruff" if i < 6 else "king"), [legend("ESPAÑA", c, 96, 16)]]
+        return [[group(profile(c, "ruff" if i < 6 else "king"), transform="translate(0,-10) scale(0.82)")],
+                [legend("ESPAÑA", c, 92, 16)]]
     if code == "fi":
         if i < 6:
             return [lion(c)]
         return [swans(c) if i == 6 else cloudberry(c)]
     if code == "fr":
         if i < 3:
-            return [profile(c, "cap"), [legend("RF", c, 94, 18)]]
+            return [[group(profile(c, "cap"), transform="translate(-8,-4) scale(0.88)")],
+                    [text(62, 52, "RF", 18, anchor="middle", weight="bold", fill=c)]]
         if i < 6:
             return [sower(c)]
         return [tree_hexagon(c)]
@@ -463,9 +504,11 @@ def _country(code, i, c):
     if code == "ie":
         return [harp(c), [legend("éire", c, 94, 16)]]
     if code == "lu":
-        return [profile(c, "king", flip=True), [legend("LËTZEBUERG", c, 94, 13)]]
+        return [[group(profile(c, "king", flip=True), transform="translate(0,-10) scale(0.82)")],
+                [legend("LËTZEBUERG", c, 92, 13)]]
     if code == "nl":
-        return [profile(c, "queen"), [legend("NEDERLANDEN", c, 94, 12)]]
+        return [[group(profile(c, "queen"), transform="translate(0,-10) scale(0.82)")],
+                [legend("NEDERLANDEN", c, 92, 12)]]
     if code == "pt":
         if i < 3:
             return [seal_cross(c), [legend("PORTUGAL", c, 96, 14)]]
