@@ -161,8 +161,11 @@ void frmEuro::createControls()
     Label1->setBuddy(optIndex[0]);
     Label2->setBuddy(optIndex[7]);
     Label3->setBuddy(txtCopy);
-    for (QLabel* l : {Label1, Label2, Label3})
+    for (QLabel* l : {Label1, Label2, Label3}) {
         whiteText(l);
+        // The language file is outside input: its texts are never markup.
+        l->setTextFormat(Qt::PlainText);
+    }
 
     mnuHilf = new QMenu(QStringLiteral("Hilfe"), this);
     mnuHomepage = mnuHilf->addAction(QStringLiteral("&Ovestra's Homepage..."));

@@ -72,6 +72,8 @@ QLabel* makeLabel(QWidget* parent, const Twips& place, int pixelSize, bool bold)
     l->setGeometry(toPixels(place));
     l->setFont(sansFont(pixelSize, bold));
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The language file is outside input: its texts are never markup.
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 
