@@ -25,6 +25,7 @@ constexpr double kPageH = 210.0;
 constexpr double kMargin = 10.0;
 constexpr double kGap = 6.0;
 constexpr double kCaption = 4.5;
+constexpr double kSmallSlot = 40.0;
 // On-screen pictures (icons, flags, the about dialog's pictures) at 96 dpi.
 constexpr double kScreenMm = 25.4 / 96.0;
 
@@ -109,7 +110,7 @@ std::vector<Placed> layout(const std::vector<Item>& items, int& pages)
     int page = 0;
     double x = kMargin, y = kMargin, rowH = 0;
     for (const Item& item : items) {
-        const bool fits = x + item.width <= kPageW - kMargin;
+        const bool fits = x + std::max(item.width, kSmallSlot) <= kPageW - kMargin;
         if ((item.newRow || !fits) && x > kMargin) {
             x = kMargin;
             y += rowH + kGap;
@@ -122,7 +123,8 @@ std::vector<Placed> layout(const std::vector<Item>& items, int& pages)
             rowH = 0;
         }
         placed.push_back({page, QRectF(x, y, item.width, item.height), &item});
-        x += item.width + kGap;
+        // small pictures get room for their caption
+        x += std::max(item.width, kSmallSlot) + kGap;
         rowH = std::max(rowH, item.height + kCaption);
     }
     pages = page + 1;

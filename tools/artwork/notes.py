@@ -655,8 +655,14 @@ def back(i):
     body.append(text(14, 84, "EURO", 14, weight="bold", fill=p.dark))
     body.append(text(66, 84, "\u0395\u03a5\u03a1\u03a9", 14, weight="bold", fill=p.deep))
     # the circle of stars
-    body.append(circle(150, 42, 25, fill=EU_BLUE))
-    body.append(star_circle(150, 42, 17.5, 3.4, fill=EU_GOLD))
+    # an engraved rosette between the value and the stars
+    for k in range(12):
+        a = math.radians(k * 30)
+        body.append(circle(172 + 13 * math.cos(a), 42 + 13 * math.sin(a), 13, fill="none", stroke=p.main,
+                           stroke_width=0.5, stroke_opacity=0.7))
+    body.append(circle(172, 42, 27, fill="none", stroke=p.main, stroke_width=0.7, stroke_opacity=0.8))
+    body.append(circle(236, 38, 24, fill=EU_BLUE))
+    body.append(star_circle(236, 38, 16.8, 3.3, fill=EU_GOLD))
     # the bridge, lower left
     body += BRIDGES[value](12, h - 98, 166, 84, p)
     # right half: the mark beside the map

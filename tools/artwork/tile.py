@@ -114,8 +114,8 @@ def tile():
     for s, x, y, size in (("5", 40, 40, 80), ("10", 410, 30, 62), ("20", 250, 250, 56), ("50", 520, 380, 52),
                           ("100", 36, 392, 50), ("200", 300, 24, 36), ("500", 430, 205, 44)):
         body.append(outline_numeral(s, x, y, size))
-    body.append(_star_ring(190, 110, 40, 6))
-    body.append(circle(190, 110, 52, **_ink(0.8)))
+    body.append(_star_ring(172, 104, 40, 6))
+    body.append(circle(172, 104, 52, **_ink(0.8)))
     body.append(_star_ring(560, 130, 30, 4.5))
     body.append(_star_ring(150, 320, 26, 4))
     body += _window_round(330, 140, 44, 80)
