@@ -1,0 +1,24 @@
+#pragma once
+
+#include "money/PageState.h"
+
+#include <cstdint>
+
+namespace money {
+
+class Surface;
+
+// One page of note pictures: a single column of note idx (0..13), each note
+// directly under the previous one, framed by the cut-line grid. scale turns
+// the note's millimetres into surface units (1 on the printer); the grid's
+// fixed offsets and the left margin are surface units and are not scaled.
+// Adds to what the surface already shows.
+void PaintNotes(Surface& surface, const PageState& state, int16_t idx, float scale);
+
+// One page of coin strips in the same grid: the common sides on every row
+// for idx 14, the national sides of one country per row otherwise. There
+// are twelve countries; a thirteenth or later row keeps its cut lines and
+// stays empty.
+void PaintCoins(Surface& surface, const PageState& state, int16_t idx, float scale);
+
+} // namespace money

@@ -1,0 +1,180 @@
+#include "money/Drawing.h"
+#include "money/Catalogue.h"
+#include "money/RecordingSurface.h"
+#include "runtime/ErrorTable.h"
+#include "support/FakeReporter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using money::RecordingSurface;
+
+constexpr float Tol = 1e-3f;
+
+money::PageState fivesOnA4(float rows)
+{
+    money::PageState s;
+    s.NoteSize[0] = s.NoteSize[7] = {84.0f, 43.4f};
+    s.NoteSize[6] = s.NoteSize[13] = {112.0f, 57.4f};
+    s.NoteSize[14] = s.NoteSize[15] = {140.7f, 21.0f};
+    s.LeftMargin = 5;
+    s.TopFraction = 5.0f / 280.0f;
+    s.NotesPerPage = rows;
+    return s;
+}
+
+void expectLine(const RecordingSurface::Call& c, float x1, float y1, float x2, float y2)
+{
+    ASSERT_EQ(c.kind, RecordingSurface::Line);
+    EXPECT_NEAR(c.x1, x1, Tol);
+    EXPECT_NEAR(c.y1, y1, Tol);
+    EXPECT_NEAR(c.x2, x2, Tol);
+    EXPECT_NEAR(c.y2, y2, Tol);
+}
+
+// The lines only, as numbers, to compare two drawings' grids.
+std::vector<std::array<float, 4>> grid(const RecordingSurface& s)
+{
+    std::vector<std::array<float, 4>> out;
+    for (const auto& c : s.lines())
+        out.push_back({c.x1, c.y1, c.x2, c.y2});
+    return out;
+}
+
+TEST(PaintNotes, FiveEuroNotesOnThePrinterPage)
+{
+    FakeReporter reporter;
+    RecordingSurface page(200, 280);
+    money::PaintNotes(page, fivesOnA4(5), 0, 1);
+
+    const auto& c = page.calls;
+    ASSERT_EQ(c.size(), 2u + 6u + 5u);
+    // 200 + 5 - 84 = 121, halved with the remainder dropped: X = 60.
+    expectLine(c[0], 60, 5, 60, 242);
+    expectLine(c[1], 143, 5, 143, 242); // one unit inside the notes' right edge
+    const float ys[] = {15, 58.4f, 101.8f, 145.2f, 188.6f, 232};
+    for (size_t i = 0; i < 6; ++i)
+        expectLine(c[2 + i], 50, ys[i], 154, ys[i]);
+    for (size_t i = 0; i < 5; ++i) {
+        const auto& p = c[8 + i];
+        ASSERT_EQ(p.kind, RecordingSurface::Picture);
+        EXPECT_EQ(p.picture, &money::notePicture(0));
+        EXPECT_NEAR(p.rect.left(), 60, Tol);
+        EXPECT_NEAR(p.rect.right(), 144, Tol);
+        EXPECT_NEAR(p.rect.top(), ys[i], Tol);
+        EXPECT_NEAR(p.rect.height(), 43.4, Tol);
+    }
+    EXPECT_TRUE(reporter.reports.empty());
+}
+
+TEST(PaintNotes, LeftEdgeRoundsHalvesToEvenThenHalves)
+{
+    FakeReporter reporter;
+    // Surface width chosen so that width + 5 - 84 is the sum under test.
+    for (auto [sum, X] : {std::pair{125.5f, 63.0f}, std::pair{124.5f, 62.0f}, std::pair{121.0f, 60.0f}}) {
+        RecordingSurface page(sum + 79, 280);
+        money::PaintNotes(page, fivesOnA4(1), 0, 1);
+        ASSERT_FALSE(page.calls.empty());
+        EXPECT_EQ(page.calls[0].x1, X) << sum;
+    }
+}
+
+TEST(PaintNotes, NoRowsLeavesTheBareGrid)
+{
+    FakeReporter reporter;
+    RecordingSurface page(200, 280);
+    money::PaintNotes(page, fivesOnA4(0), 0, 1);
+    ASSERT_EQ(page.calls.size(), 3u);
+    expectLine(page.calls[0], 60, 5, 60, 25);
+    expectLine(page.calls[1], 143, 5, 143, 25);
+    expectLine(page.calls[2], 50, 15, 154, 15);
+}
+
+TEST(PaintNotes, OffsetsStayUnscaledOnThePreview)
+{
+    FakeReporter reporter;
+    RecordingSurface preview(400, 560);
+    money::PaintNotes(preview, fivesOnA4(2), 0, 2);
+    const auto& c = preview.calls;
+    ASSERT_EQ(c.size(), 2u + 3u + 2u);
+    // 400 + 5 - 168 = 237 -> 236 -> X = 118; grid top 560 * 5/280 = 10.
+    expectLine(c[0], 118, 10, 118, 10 + 2 * 86.8f + 20);
+    expectLine(c[1], 118 + 168 - 1, 10, 118 + 168 - 1, 10 + 2 * 86.8f + 20);
+    expectLine(c[2], 108, 20, 296, 20);
+    EXPECT_NEAR(c[6].rect.width(), 168, Tol);
+    EXPECT_NEAR(c[6].rect.top(), 20 + 86.8, Tol);
+}
+
+TEST(PaintNotes, FrontAndBackShareTheGrid)
+{
+    FakeReporter reporter;
+    RecordingSurface front(200, 280), back(200, 280);
+    money::PaintNotes(front, fivesOnA4(4), 6, 1);
+    money::PaintNotes(back, fivesOnA4(4), 13, 1);
+    EXPECT_EQ(grid(front), grid(back));
+    EXPECT_EQ(back.pictures().front().picture, &money::notePicture(13));
+    EXPECT_EQ(back.pictures().front().rect, front.pictures().front().rect);
+}
+
+TEST(PaintNotes, UnknownPictureIsReported)
+{
+    FakeReporter reporter;
+    reporter.answer({rt::AnswerCancel});
+    RecordingSurface page(200, 280);
+    money::PaintNotes(page, fivesOnA4(2), 16, 1);
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].procedure, "PaintNotes");
+    EXPECT_EQ(reporter.reports[0].error.number, rt::ErrSubscript);
+    EXPECT_EQ(reporter.reports[0].error.line, 50030);
+    EXPECT_TRUE(page.calls.empty());
+}
+
+TEST(PaintCoins, BothCoinSelectionsDrawOneGrid)
+{
+    FakeReporter reporter;
+    for (float rows : {0.0f, 5.0f, 12.0f}) {
+        RecordingSurface common(200, 280), national(200, 280);
+        money::PaintCoins(common, fivesOnA4(rows), 14, 1);
+        money::PaintCoins(national, fivesOnA4(rows), 15, 1);
+        EXPECT_EQ(grid(common), grid(national)) << rows;
+        EXPECT_EQ(grid(common).size(), static_cast<size_t>(rows) + 3);
+        EXPECT_EQ(common.pictures().size(), static_cast<size_t>(rows));
+    }
+    EXPECT_TRUE(reporter.reports.empty());
+}
+
+TEST(PaintCoins, CommonSidesOnEveryRowCountriesInOrder)
+{
+    FakeReporter reporter;
+    RecordingSurface common(200, 280), national(200, 280);
+    money::PaintCoins(common, fivesOnA4(12), 14, 1);
+    money::PaintCoins(national, fivesOnA4(12), 15, 1);
+    const auto a = common.pictures(), b = national.pictures();
+    ASSERT_EQ(b.size(), 12u);
+    for (size_t r = 0; r < 12; ++r) {
+        EXPECT_EQ(a[r].picture, &money::coinStrip(0));
+        EXPECT_EQ(b[r].picture, &money::coinStrip(static_cast<int16_t>(r + 1)));
+        EXPECT_EQ(a[r].rect, b[r].rect);
+        // (200 + 5 - 140.7) = 64.3 -> 64 -> X = 32; rows 21 mm apart from 15.
+        EXPECT_NEAR(b[r].rect.left(), 32, Tol);
+        EXPECT_NEAR(b[r].rect.top(), 15 + 21.0 * static_cast<double>(r), Tol);
+        EXPECT_NEAR(b[r].rect.width(), 140.7, Tol);
+    }
+}
+
+TEST(PaintCoins, ThirteenthCountryRowStaysEmpty)
+{
+    FakeReporter reporter;
+    RecordingSurface national(200, 320);
+    money::PaintCoins(national, fivesOnA4(13), 15, 1);
+    EXPECT_TRUE(reporter.reports.empty());
+    EXPECT_EQ(national.lines().size(), 2u + 14u); // the full grid, row 13 framed
+    const auto pics = national.pictures();
+    ASSERT_EQ(pics.size(), 12u);
+    EXPECT_EQ(pics.back().picture, &money::coinStrip(12));
+    const auto lines = national.lines();
+    EXPECT_NEAR(lines.back().y1, pics.back().rect.bottom() + 21.0, Tol);
+}
+
+} // namespace
