@@ -1,6 +1,7 @@
 #include "app/frmEuro.h"
 
 #include "money/Catalogue.h"
+#include "money/PreviewBox.h"
 #include "runtime/Trap.h"
 
 #include <QButtonGroup>
@@ -78,6 +79,7 @@ void whiteText(QWidget* w)
 frmEuro::frmEuro()
 {
     createControls();
+    wireSelection();
 }
 
 frmEuro::~frmEuro() = default;
@@ -114,12 +116,8 @@ void frmEuro::createControls()
     shpBlatt[0]->setPalette(shadow);
 
     // Created after the shadow so that it lies in front of it.
-    Bild = new QWidget(this);
+    Bild = new money::PreviewBox(this);
     Bild->setGeometry(designRect(kBild));
-    Bild->setAutoFillBackground(true);
-    QPalette white = Bild->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Bild->setPalette(white);
     Bild->hide();
 
     Frame1 = new QFrame(this);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/LayoutFigures.h"
 #include "money/PageState.h"
 
+#include <QPixmap>
+#include <QSize>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -15,6 +18,10 @@ class QMenu;
 class QRadioButton;
 class QToolButton;
 
+namespace money {
+class PreviewBox;
+}
+
 namespace app {
 
 // The main window: the program's start-up object. It owns the page state
@@ -22,7 +29,9 @@ namespace app {
 //
 // Its procedures live in one source file per concern: frmEuro.cpp builds
 // the controls, frmEuroStartup.cpp brings the program up and down and
-// applies the texts, frmEuroGeometry.cpp computes the page geometry.
+// applies the texts, frmEuroGeometry.cpp computes the page geometry,
+// frmEuroLayout.cpp lays the window out and draws the preview, and
+// frmEuroSelection.cpp handles the choice of picture and the copies box.
 class frmEuro : public QWidget {
     Q_OBJECT
   public:
@@ -40,13 +49,31 @@ class frmEuro : public QWidget {
     // NotesPerPage and TopFraction in `page`.
     void ScaleFactor();
 
+    // Tiles the background over the whole screen, lays the window out and
+    // marks the chosen option again. Does nothing while minimised.
+    void Form_Resize();
+    // Places the toolbar, the preview with the paper's proportions and its
+    // shadow, and the selection panel, and draws the preview.
+    void positionieren();
+    // The user chose picture Index: new geometry, new preview.
+    void optIndex_Click(int16_t Index);
+    // Keeps the copies at most 10.
+    void txtCopy_Change();
+    // Selects the whole copies text, so that typing replaces it.
+    void txtCopy_GotFocus();
+
     // Form-level state.
     money::PageState page;
+    // The figures of the last layout, before rounding to whole pixels.
+    LayoutFigures layout;
+    // Tests set the screen size that the background covers; invalid means
+    // the window's own screen.
+    QSize screenSizeOverride;
 
     // Controls, named and indexed as designed. PicBut 4..9 do not exist.
     QLabel* lblToolbar = nullptr;
     std::array<QToolButton*, 14> PicBut{};
-    QWidget* Bild = nullptr;
+    money::PreviewBox* Bild = nullptr;
     std::array<QFrame*, 1> shpBlatt{};
     QFrame* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -63,9 +90,17 @@ class frmEuro : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void createControls();
+    void wireSelection();
+    const QPixmap& backgroundTile(qreal devicePixelRatio);
+
+    QPixmap background_; // the tiled background, screen-sized
+    QPixmap tile_;       // the background picture, rendered once
 };
 
 } // namespace app

@@ -1,16 +1,16 @@
 #include "app/frmEuro.h"
 
-#include "runtime/Trap.h"
+#include "money/PageGeometry.h"
+#include "money/PreviewBox.h"
+#include "platform/Printer.h"
 
 namespace app {
 
 // Brings the printer to millimetres and computes its margins, NotesPerPage
-// and TopFraction for page.SelIndex. Until the printer's geometry is wired
-// in, the page state keeps the values it holds.
+// and TopFraction for page.SelIndex; clears the preview.
 void frmEuro::ScaleFactor()
 {
-    rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("ScaleFactor"));
-    (void)t;
+    money::ScaleFactor(platform::printer(), page, *Bild);
 }
 
 } // namespace app

@@ -1,0 +1,259 @@
+#include "app/frmEuro.h"
+
+#include "money/Catalogue.h"
+#include "money/Drawing.h"
+#include "money/PreviewBox.h"
+#include "platform/Printer.h"
+#include "runtime/ErrorTable.h"
+#include "runtime/Numbers.h"
+#include "runtime/Trap.h"
+#include "runtime/VbError.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QToolButton>
+
+namespace app {
+
+namespace {
+
+// The main window's layout, in pixels of its inner area. The window has no
+// fixed layout: everything below is placed from the window's size on every
+// resize.
+constexpr double ToolbarWidthPerButton = 1.15; // strip width, in widths of PicBut(0)
+constexpr double ToolbarBelow = 6;             // strip reaches this far below the bottom edge
+constexpr double ButtonIndent = 4;             // buttons from the strip's left edge
+constexpr double ButtonTop = 3;                // top offset of buttons 0, 1 and 10..12
+constexpr double ButtonTopAfterGap = 30;       // top offset of buttons 2 and 3
+constexpr double LanguageRowShift = 2.5;       // buttons 10..12 sit as if their index were this much less
+constexpr double PreviewLeft = 0.05;           // of the inner width
+constexpr double PreviewTop = 0.02;            // of the inner height
+constexpr double PreviewWidth = 0.65;          // of the inner height
+constexpr double ShadowOffset = 10;            // shadow to the right and below the preview
+constexpr double PanelLeft = 1.25;             // panel: preview's left plus this many preview widths
+constexpr QSize TileSize{640, 480};            // the background picture imgHG
+constexpr double TwipsPerInch = 1440;
+const QColor TileGround(146, 0, 14); // the background picture's ground colour
+constexpr int16_t FirstCoinSel = 14;
+
+QRect pixels(const QRectF& r)
+{
+    return r.toRect();
+}
+
+QPoint pixels(const QPointF& p)
+{
+    return p.toPoint();
+}
+
+// Both bounds inclusive, a 16-bit counter: the next step past 32767 overflows.
+template <typename Bound, typename Body>
+void forStep(rt::Trap& t, int32_t forLine, int32_t nextLine, int16_t step, Bound bound, Body body)
+{
+    int16_t last = 0;
+    if (!t(forLine, [&] { last = bound(); }))
+        return;
+    int16_t v = 0;
+    while (t.running() && v <= last) {
+        body(v);
+        bool advanced = false;
+        t(nextLine, [&] {
+            v = rt::Add16(v, step);
+            advanced = true;
+        });
+        if (!advanced)
+            return;
+    }
+}
+
+QRadioButton* option(const std::array<QRadioButton*, 16>& options, int16_t index)
+{
+    if (index < 0 || index >= static_cast<int16_t>(options.size()) || !options[static_cast<size_t>(index)])
+        rt::raise(rt::ErrSubscript);
+    return options[static_cast<size_t>(index)];
+}
+
+} // namespace
+
+void frmEuro::Form_Resize()
+{
+    rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("Form_ReSize"));
+    bool minimised = false;
+    t(50060, [&] { minimised = isMinimized(); });
+    if (minimised)
+        return;
+
+    QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize screenPixels = screenSizeOverride.isValid() ? screenSizeOverride : scr->size();
+    const double dpi = scr ? scr->logicalDotsPerInch() : 96.0;
+    const double twipsPerPixel = TwipsPerInch / (dpi > 0 ? dpi : 96.0);
+    const qreal dpr = devicePixelRatioF();
+
+    QPixmap canvas;
+    QPainter painter;
+    layout.tiles.clear();
+    // Persistent drawing on: the tiles go into the window's background image.
+    t(50080, [&] {
+        canvas = QPixmap(screenPixels * dpr);
+        canvas.setDevicePixelRatio(dpr);
+        canvas.fill(TileGround);
+        painter.begin(&canvas);
+    });
+    forStep(
+        t, 50090, 50130, static_cast<int16_t>(TileSize.height()),
+        [&] {
+            return rt::CInt(
+                rt::IntDiv(rt::CLng(screenPixels.height() * twipsPerPixel), rt::CLng(twipsPerPixel)));
+        },
+        [&](int16_t y) {
+            forStep(
+                t, 50100, 50120, static_cast<int16_t>(TileSize.width()),
+                [&] {
+                    return rt::CInt(
+                        rt::IntDiv(rt::CLng(screenPixels.width() * twipsPerPixel), rt::CLng(twipsPerPixel)));
+                },
+                [&](int16_t x) {
+                    t(50110, [&] {
+                        if (painter.isActive())
+                            painter.drawPixmap(x, y, backgroundTile(dpr));
+                        layout.tiles.push_back(QPoint(x, y));
+                    });
+                });
+        });
+    // Persistent drawing off: the tiles stay under all controls.
+    t(50140, [&] {
+        if (painter.isActive())
+            painter.end();
+        background_ = canvas;
+        update();
+    });
+    t(50160, [&] { positionieren(); });
+    t(50170, [&] { option(optIndex, page.SelIndex)->setChecked(true); });
+}
+
+const QPixmap& frmEuro::backgroundTile(qreal dpr)
+{
+    if (tile_.isNull() || !qFuzzyCompare(tile_.devicePixelRatio(), dpr)) {
+        tile_ = QPixmap(TileSize * dpr);
+        tile_.setDevicePixelRatio(dpr);
+        tile_.fill(TileGround);
+        QPainter p(&tile_);
+        p.setRenderHint(QPainter::Antialiasing);
+        money::backgroundTile().render(&p, QRectF(QPointF(0, 0), QSizeF(TileSize)));
+    }
+    return tile_;
+}
+
+void frmEuro::positionieren()
+{
+    rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("positionieren"));
+    bool minimised = false;
+    t(50060, [&] { minimised = isMinimized(); });
+    if (minimised)
+        return;
+
+    const double W = width();
+    const double H = height();
+    t(50080, [&] {
+        const double b = PicBut[0]->width();
+        layout.toolbar =
+            QRectF(W - ToolbarWidthPerButton * b, 0, ToolbarWidthPerButton * b, H + ToolbarBelow);
+        lblToolbar->setGeometry(pixels(layout.toolbar));
+    });
+    t(50090, [&] { lblToolbar->show(); });
+
+    // One button: its left from the strip, its top from its index, its size kept.
+    auto place = [&](int32_t line, size_t i, double indexForTop, double topOffset) {
+        t(line, [&] {
+            QToolButton* b = PicBut[i];
+            const QRectF r(layout.toolbar.left() + ButtonIndent, b->height() * indexForTop + topOffset,
+                           b->width(), b->height());
+            layout.buttons[i] = r;
+            b->move(pixels(r.topLeft()));
+        });
+        t(line + 10, [&] { PicBut[i]->show(); });
+    };
+    for (size_t i : {0, 1})
+        place(50110, i, static_cast<double>(i), ButtonTop);
+    for (size_t i : {2, 3})
+        place(50150, i, static_cast<double>(i), ButtonTopAfterGap);
+    // PicBut(13) is never laid out and stays hidden.
+    for (size_t i : {10, 11, 12})
+        place(50190, i, static_cast<double>(i) - LanguageRowShift, ButtonTop);
+
+    t(50230, [&] { ScaleFactor(); });
+    platform::Printer& printer = platform::printer();
+    t(50240, [&] {
+        layout.pageRatio =
+            static_cast<float>(rt::FDiv(printer.ScaleHeight() + page.TopMargin + page.BottomMargin,
+                                        printer.ScaleWidth() + page.LeftMargin + page.RightMargin));
+    });
+    // Both sizes follow the window's height; its width only moves the left edge.
+    t(50250, [&] {
+        layout.preview =
+            QRectF(PreviewLeft * W, PreviewTop * H, PreviewWidth * H, PreviewWidth * H * layout.pageRatio);
+        Bild->setGeometry(pixels(layout.preview));
+    });
+    t(50260, [&] {
+        layout.shadow = layout.preview.translated(ShadowOffset, ShadowOffset);
+        shpBlatt[0]->setGeometry(pixels(layout.shadow));
+    });
+    // The box has the whole sheet's proportions; the scale maps the
+    // printable height onto the box's inner height.
+    t(50280,
+      [&] { page.PreviewScale = static_cast<float>(rt::FDiv(Bild->ScaleHeight(), printer.ScaleHeight())); });
+    bool notes = false;
+    t(50300, [&] { notes = page.SelIndex < FirstCoinSel; });
+    if (notes)
+        t(50310, [&] { money::PaintNotes(*Bild, page, page.SelIndex, page.PreviewScale); });
+    else
+        t(50330, [&] { money::PaintCoins(*Bild, page, page.SelIndex, page.PreviewScale); });
+    t(50360, [&] { Bild->show(); });
+    t(50380, [&] {
+        layout.panel =
+            QPointF(layout.preview.left() + PanelLeft * layout.preview.width(), layout.preview.top());
+        Frame1->move(pixels(layout.panel));
+    });
+    t(50390, [&] { Frame1->show(); });
+}
+
+void frmEuro::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    rt::runHandler([this] { Form_Resize(); });
+}
+
+void frmEuro::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Restoring a minimised window may keep its size, so no resize follows.
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() & Qt::WindowMinimized) && !isMinimized())
+            rt::runHandler([this] { Form_Resize(); });
+    }
+}
+
+void frmEuro::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    // A window larger than the screen, or one not yet laid out, shows the
+    // tile's ground colour beyond the tiles.
+    const QRect tiled(QPoint(0, 0), background_.deviceIndependentSize().toSize());
+    if (!tiled.contains(event->rect()))
+        p.fillRect(event->rect(), TileGround);
+    if (background_.isNull())
+        return;
+    p.drawPixmap(event->rect(), background_,
+                 QRectF(QPointF(event->rect().topLeft()) * background_.devicePixelRatio(),
+                        QSizeF(event->rect().size()) * background_.devicePixelRatio()));
+}
+
+} // namespace app
