@@ -91,8 +91,11 @@ def about_disk():
             linear("label", [(0, "#ffffff"), (1, "#eef1f6")]),
             linear("metal", [(0, "#eef0f2"), (0.5, "#b8bec6"), (1, "#8a9099")], x1=0, y1=0, x2=1, y2=0),
             radial("coin", [(0, "#fff2b0"), (0.7, "#e7bd3c"), (1, "#a37b12")])]
-    o = [path(f"M8,0 L{W - 22},0 L{W},22 L{W},{H - 8} Q{W},{H} {W - 8},{H} L8,{H} Q0,{H} 0,{H - 8} L0,8 Q0,0 8,0 Z",
-              fill="url(#body)")]
+    # The picture fills the dialog edge to edge, so the diskette's cut corner
+    # is drawn as a darker bevel rather than cut away.
+    o = [rect(0, 0, W, H, fill="url(#body)"),
+         poly([(W - 24, 0), (W, 0), (W, 24)], fill="#121826"),
+         line(W - 24, 0, W, 24, stroke="#5a6b94", stroke_width=1.2)]
     # label: where the dialog writes its texts
     o.append(rect(28, 14, 300, 206, rx=6, fill="url(#label)", stroke="#9aa6bb", stroke_width=1))
     for k in range(9):
