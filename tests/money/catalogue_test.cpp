@@ -1,4 +1,6 @@
 #include "money/Catalogue.h"
+#include "money/PageState.h"
+#include "money/PrintedSizes.h"
 
 #include "runtime/VbError.h"
 
@@ -80,6 +82,23 @@ TEST(Catalogue, CoinStripsHaveTheFramesProportions)
         QSvgRenderer& picture = money::coinStrip(i);
         expectProportions(picture, 140.7, 21.0, QStringLiteral("coin strip %1").arg(i));
         EXPECT_GT(inkedShare(picture), 0.2) << "coin strip " << i;
+    }
+}
+
+TEST(Catalogue, EverySelectionsPictureFitsTheSizeStartUpGivesIt)
+{
+    money::PageState state;
+    money::fillPrintedSizes(state);
+    for (int16_t sel = 0; sel < 16; ++sel) {
+        const money::NoteDim size = state.NoteSize[static_cast<size_t>(sel)];
+        if (sel < 14) {
+            expectProportions(money::notePicture(sel), size.Width, size.Height,
+                              QStringLiteral("selection %1").arg(sel));
+        } else {
+            for (int16_t strip = 0; strip <= 12; ++strip)
+                expectProportions(money::coinStrip(strip), size.Width, size.Height,
+                                  QStringLiteral("selection %1, strip %2").arg(sel).arg(strip));
+        }
     }
 }
 

@@ -4,7 +4,7 @@ twelve countries, eight coins each, at their true relative sizes."""
 import math
 
 from . import europe, flags, motifs
-from .svg import circle, document, group, line, linear, num, path, radial, rect, star, text
+from .svg import circle, document, line, linear, radial, rect, star, text
 
 W, H = 1170, 176
 FRAME_MM = 201.0

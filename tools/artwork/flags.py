@@ -8,7 +8,7 @@ are clipped here, in Python, so the SVG needs no clip paths.
 
 import math
 
-from .svg import circle, ellipse, group, num, path, poly, rect
+from .svg import circle, ellipse, num, path, poly, rect
 
 # Proportion height / width of each flag.
 RATIO = {

@@ -4,8 +4,7 @@ program icon."""
 import math
 
 from . import flags
-from .svg import (circle, document, ellipse, group, line, linear, num, path, poly, radial, rect, star,
-                  star_circle, text)
+from .svg import circle, document, ellipse, group, line, linear, path, poly, radial, rect, star, star_circle, text
 
 
 def _printer(sheet):

@@ -8,7 +8,7 @@ profiles), never copies of the coins' engravings.
 
 import math
 
-from .svg import circle, ellipse, group, line, num, path, poly, rect, star, text
+from .svg import circle, ellipse, group, line, num, path, poly, rect, text
 
 
 def _g(children, cx, cy, r):
@@ -396,9 +396,9 @@ def horseman(c):
 def vitruvian(c):
     o = [circle(0, 6, 78, **_s(c, 3)), rect(-62, -50, 124, 124, **_s(c, 3)),
          circle(0, -44, 11, **_f(c, 0.7)), path("M0,-33 L0,20", **_s(c, 6))]
-    for a in (-10, 20):
-        o.append(path(f"M-62,{-22 + a * 0.2} L0,-24 L62,{-22 + a * 0.2}", **_s(c, 4)) if a < 0 else
-                 path("M-54,-58 L0,-24 L54,-58", **_s(c, 4)))
+    # two positions of the arms and of the legs
+    o.append(path("M-62,-24 L0,-24 L62,-24", **_s(c, 4)))
+    o.append(path("M-54,-58 L0,-24 L54,-58", **_s(c, 4)))
     o.append(path("M-14,74 L0,20 L14,74", **_s(c, 5)))
     o.append(path("M-46,70 L0,20 L46,70", **_s(c, 4)))
     return o

@@ -5,8 +5,8 @@ import math
 
 from . import europe
 from .shapes import (ellipse_arch, pointed_arch, pointed_top, round_arch, segment_arch, waves)
-from .svg import (mix, circle, document, ellipse, group, line, linear, num, path, poly, radial, rect,
-                  star, star_circle, text)
+from .svg import (circle, document, ellipse, line, linear, mix, num, path, poly, radial, rect, star,
+                  star_circle, text)
 
 VALUES = [5, 10, 20, 50, 100, 200, 500]
 FRONT_HEIGHTS = [181, 184, 189, 192, 195, 187, 178]
@@ -196,7 +196,6 @@ def gate_gothic(x, y, w, h, p):
             o.append(line(a, yy, b, yy, stroke=p.dark, stroke_width=0.35))
     top = pointed_top(xl, xr, ys)
     rr = (xr - xl) * 0.2
-    ry = (top + ys + h * 0.06 - pointed_top(xl + 3, mid - 2, ys + h * 0.06)) / 2 + rr * 0.6
     ry = top + (ys - top) * 0.55
     o.append(circle(mid, ry, rr, fill=p.pale, **_stroke(p, 0.8)))
     for k in range(4):
@@ -360,8 +359,7 @@ def gate_modern(x, y, w, h, p):
                   **_stroke(p, 1.0)))
     for k in range(1, 22):
         yy = y + h * 0.12 + k * (h * 0.88) / 22
-        o.append(line(fx, yy, fx + fw, yy - (h * 0.11) * max(0.0, 1 - k / 2.2) * 0.0, stroke=p.dark,
-                      stroke_width=0.4))
+        o.append(line(fx, yy, fx + fw, yy, stroke=p.dark, stroke_width=0.4))
     for k in range(1, 6):
         xx = fx + k * fw / 6
         top = y + h * 0.12 - (h * 0.11) * k / 6

@@ -7,7 +7,7 @@ import math
 import random
 
 from .shapes import pointed_arch, round_arch, segment_arch
-from .svg import circle, document, ellipse, group, line, num, path, rect, star_points, text
+from .svg import circle, document, ellipse, group, line, num, path, rect, star_points
 
 W, H = 640, 480
 GROUND = "rgb(146,0,14)"
