@@ -5,6 +5,7 @@
 //   numivo-contact-sheet <out.pdf> <out.png> [png dots per inch, default 200]
 
 #include "money/Catalogue.h"
+#include "runtime/VbError.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -170,7 +171,13 @@ int main(int argc, char* argv[])
     const QString pngPath = QString::fromLocal8Bit(argv[2]);
     const int dpi = argc > 3 ? std::max(50, std::min(600, std::atoi(argv[3]))) : 200;
 
-    const std::vector<Item> items = catalogue();
+    std::vector<Item> items;
+    try {
+        items = catalogue();
+    } catch (const rt::VbError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
     int pages = 0;
     const std::vector<Placed> placed = layout(items, pages);
 
