@@ -174,6 +174,11 @@ TEST_F(LayoutTest, MinimisedWindowIsLeftAlone)
     EXPECT_EQ(w.layout.tiles, before.tiles);
     const qreal dpr = w.Bild->image().devicePixelRatio();
     EXPECT_EQ(w.Bild->image().pixelColor(qRound(dpr), qRound(50 * dpr)), QColor(192, 192, 192));
+
+    // Restoring lays the window out for its size, even without a resize.
+    w.setWindowState(Qt::WindowNoState);
+    EXPECT_NEAR(w.layout.toolbar.left(), 500 - 43.7, Tol);
+    EXPECT_NEAR(w.layout.preview.height(), 0.65 * 400 * 297 / 210, Tol);
 }
 
 TEST_F(LayoutTest, CoinsPreviewedAfterLayout)
