@@ -80,6 +80,7 @@ frmEuro::frmEuro()
 {
     createControls();
     wireSelection();
+    wireToolbar();
 }
 
 frmEuro::~frmEuro() = default;

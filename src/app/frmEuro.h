@@ -61,6 +61,8 @@ class frmEuro : public QWidget {
     void txtCopy_Change();
     // Selects the whole copies text, so that typing replaces it.
     void txtCopy_GotFocus();
+    // The toolbar: print, printer settings, end, help and the languages.
+    void PicBut_click(int16_t Index);
 
     // Form-level state.
     money::PageState page;
@@ -97,6 +99,7 @@ class frmEuro : public QWidget {
   private:
     void createControls();
     void wireSelection();
+    void wireToolbar();
     const QPixmap& backgroundTile(qreal devicePixelRatio);
 
     QPixmap background_; // the tiled background, screen-sized

@@ -1,10 +1,12 @@
-# Printing for real: the program's print run and numivo-print against a CUPS
+# Printing for real: the window's print run and numivo-print against a CUPS
 # PDF queue (scripts/cups-setup.sh), read back with poppler.
 file(GLOB e2e_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
 add_executable(test_e2e ${e2e_sources})
 target_link_libraries(test_e2e PRIVATE numivo_app numivo_money numivo_info numivo_lang numivo_test_support
                                        numivo_flags ${CMAKE_DL_LIBS})
-target_compile_definitions(test_e2e PRIVATE NUMIVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_compile_definitions(test_e2e PRIVATE NUMIVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                            NUMIVO_PRINT_EXE="$<TARGET_FILE:numivo-print>")
+add_dependencies(test_e2e numivo-print)
 # One queue for all: the cases run one after the other.
 gtest_discover_tests(test_e2e DISCOVERY_TIMEOUT 120
                      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 RESOURCE_LOCK numivo_cups)

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace pdftools {
 
@@ -105,10 +106,14 @@ Raster rasterize(const QString& pdf, int page, int dpi)
     return r;
 }
 
+// The cut lines are drawn in (192, 192, 192); a print queue's colour
+// management may lighten that (the CUPS PDF queue gives about 223). Any
+// neutral light grey counts.
 bool isCutLineGrey(const QColor& c)
 {
-    auto near = [](int v) { return v >= 176 && v <= 208; };
-    return near(c.red()) && near(c.green()) && near(c.blue());
+    const int lo = std::min({c.red(), c.green(), c.blue()});
+    const int hi = std::max({c.red(), c.green(), c.blue()});
+    return hi - lo <= 8 && lo >= 150 && hi <= 235;
 }
 
 int greyColumn(const Raster& r, int from, int to, int yFrom, int yTo)

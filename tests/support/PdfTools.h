@@ -30,8 +30,8 @@ struct Raster {
 };
 Raster rasterize(const QString& pdf, int page, int dpi);
 
-// Pixel columns (rows) in [from, to] whose pixels between a and b are
-// mostly the light grey of the cut lines.
+// The pixel column (row) in [from, to] whose pixels between yFrom and yTo
+// (xFrom and xTo) are mostly the light grey of the cut lines; -1 if none.
 int greyColumn(const Raster& r, int from, int to, int yFrom, int yTo);
 int greyRow(const Raster& r, int from, int to, int xFrom, int xTo);
 bool isCutLineGrey(const QColor& c);

@@ -1,0 +1,157 @@
+#include "app/frmEuro.h"
+
+#include "info/HelpMenu.h"
+#include "info/InfoMsg.h"
+#include "lang/Globals.h"
+#include "lang/Options.h"
+#include "money/Drawing.h"
+#include "money/PreviewBox.h"
+#include "money/PrinterSurface.h"
+#include "money/SheetNames.h"
+#include "platform/Desktop.h"
+#include "platform/Printer.h"
+#include "platform/PrinterDialog.h"
+#include "runtime/App.h"
+#include "runtime/Numbers.h"
+#include "runtime/Trap.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+namespace app {
+
+namespace {
+
+// The cut lines' light grey, colour 7 of the classic 16-colour palette.
+const QColor kLightGrey(192, 192, 192);
+// Print-setup form of the printer dialog, without its print-to-file box.
+constexpr int32_t kSetupFlags =
+    platform::PrinterDialog::PrintSetup | platform::PrinterDialog::HidePrintToFile;
+
+// Told after a print run when no printer took the page and it went to a
+// PDF file instead; by LangNo / 1000.
+const char* const kSavedAsPdf[4] = {
+    "Es ist kein Drucker eingerichtet. Die Seite wurde als PDF-Datei gespeichert:\n%1",
+    "No printer is installed. The page was saved as a PDF file:\n%1",
+    "No hay ninguna impresora instalada. La p\u00E1gina se ha guardado como archivo PDF:\n%1",
+    "Nessuna stampante installata. La pagina \u00E8 stata salvata come file PDF:\n%1",
+};
+
+void tellSavedFile(const QString& file)
+{
+    if (file.isEmpty())
+        return;
+    const int language = LangNo >= 0 && LangNo <= 3000 && LangNo % 1000 == 0 ? LangNo / 1000 : 1;
+    platform::msgBox(QString::fromUtf8(kSavedAsPdf[language]).arg(file),
+                     platform::MbOkOnly | platform::MbInformation, rt::app::title());
+}
+
+} // namespace
+
+void frmEuro::wireToolbar()
+{
+    for (int16_t i = 0; i < static_cast<int16_t>(PicBut.size()); ++i) {
+        if (!PicBut[static_cast<size_t>(i)])
+            continue;
+        connect(PicBut[static_cast<size_t>(i)], &QToolButton::clicked, this,
+                [this, i] { rt::runHandler([this, i] { PicBut_click(i); }); });
+    }
+    connect(mnuHomepage, &QAction::triggered, this,
+            [] { rt::runHandler([] { info::mnuHomepage_Click(); }); });
+    connect(mnuEMail, &QAction::triggered, this, [] { rt::runHandler([] { info::mnuEMail_Click(); }); });
+    connect(mnuUeber, &QAction::triggered, this,
+            [this] { rt::runHandler([this] { info::mnuUeber_Click(this); }); });
+}
+
+void frmEuro::PicBut_click(int16_t Index)
+{
+    rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("PicBut_click"));
+    platform::Printer& printer = platform::printer();
+    int16_t command = -1;
+    t(50060, [&] { command = Index; });
+
+    switch (command) {
+    case 0: { // print
+        int16_t copies = 0;
+        bool copiesKept = false;
+        bool notes = false;
+        money::PrinterSurface surface(printer);
+        t(50080, [&] { info::infoMsg(); });
+        t(50090, [&] {
+            copies = printer.copies();
+            copiesKept = true;
+        });
+        // A count the printer refuses, or one beyond 16 bits, leaves the
+        // previous count in force.
+        t.unarmed(50110, [&] { printer.setCopies(rt::CInt(rt::Val(txtCopy->text()))); });
+        t(50130, [&] {
+            printer.setDocName(money::documentName(page.SelIndex));
+            printer.printLine(QString());
+        });
+        t(50140, [&] { printer.setForeColor(kLightGrey); });
+        t(50150, [&] { notes = page.SelIndex < 14; });
+        if (notes)
+            t(50160, [&] { money::PaintNotes(surface, page, page.SelIndex, 1); });
+        else
+            t(50180, [&] { money::PaintCoins(surface, page, page.SelIndex, 1); });
+        t(50200, [&] {
+            printer.endDoc();
+            tellSavedFile(printer.documentFile());
+        });
+        t.unarmed(50220, [&] { printer.setCopies(copies); });
+
+        // Left early (cancel): a started document would stay open and go
+        // out with the next print run, and the copy count would stay
+        // changed. Abandon the one and restore the other.
+        if (t.left()) {
+            try {
+                if (printer.documentOpen())
+                    printer.killDoc();
+            } catch (...) {
+            }
+            try {
+                if (copiesKept)
+                    printer.setCopies(copies);
+            } catch (...) {
+            }
+        }
+        break;
+    }
+    case 1: { // printer settings
+        platform::PrinterDialog CommonDialog1(this);
+        bool notes = false;
+        t(50250, [&] { CommonDialog1.setFlags(kSetupFlags); });
+        t(50260, [&] { CommonDialog1.setCopies(rt::CInt(rt::Val(txtCopy->text()))); });
+        t(50270, [&] { CommonDialog1.ShowPrinter(); });
+        t(50280, [&] { positionieren(); });
+        t(50290, [&] { ScaleFactor(); });
+        t(50300, [&] { notes = page.SelIndex < 14; });
+        if (notes)
+            t(50310, [&] { money::PaintNotes(*Bild, page, page.SelIndex, page.PreviewScale); });
+        else
+            t(50330, [&] { money::PaintCoins(*Bild, page, page.SelIndex, page.PreviewScale); });
+        break;
+    }
+    case 2: // end: the unload handler ends the program
+        t(50360, [&] { close(); });
+        break;
+    case 3: // help
+        t(50380, [&] { mnuHilf->exec(QCursor::pos()); });
+        break;
+    case 10:
+    case 11:
+    case 12:
+    case 13: // languages
+        t(50400, [&] { LangNo = rt::Mul16(rt::Sub16(Index, 10), 1000); });
+        t(50410, [&] { Sprache(); });
+        t(50420, [&] { lang::saveSprache(LangNo); });
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace app

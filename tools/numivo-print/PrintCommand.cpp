@@ -1,0 +1,278 @@
+#include "PrintCommand.h"
+
+#include "money/Drawing.h"
+#include "money/PageGeometry.h"
+#include "money/PageState.h"
+#include "money/PrintedSizes.h"
+#include "money/PrinterSurface.h"
+#include "money/RecordingSurface.h"
+#include "money/SheetNames.h"
+#include "platform/Printer.h"
+#include "platform/QtPrinter.h"
+#include "runtime/PendingError.h"
+#include "runtime/Trap.h"
+#include "runtime/VbError.h"
+
+#include <QFileInfo>
+#include <QPrinterInfo>
+
+namespace cli {
+
+namespace {
+
+constexpr int kMaxCopies = 99;
+const QColor kCutLineGrey(192, 192, 192);
+
+// Selections by number (7), range (0-6), list (0,7) or group name.
+bool addSelections(const QString& word, std::vector<int16_t>& into)
+{
+    const QString w = word.trimmed().toLower();
+    auto range = [&](int from, int to) {
+        for (int i = from; i <= to; ++i)
+            into.push_back(static_cast<int16_t>(i));
+        return true;
+    };
+    if (w == QLatin1String("all"))
+        return range(0, 15);
+    if (w == QLatin1String("fronts"))
+        return range(0, 6);
+    if (w == QLatin1String("backs"))
+        return range(7, 13);
+    if (w == QLatin1String("coins"))
+        return range(14, 15);
+    if (w.contains(QLatin1Char(','))) {
+        for (const QString& part : w.split(QLatin1Char(',')))
+            if (!addSelections(part, into))
+                return false;
+        return true;
+    }
+    auto number = [](const QString& s, int* n) {
+        bool ok = false;
+        *n = s.toInt(&ok);
+        return ok && *n >= 0 && *n <= 15;
+    };
+    const int dash = static_cast<int>(w.indexOf(QLatin1Char('-')));
+    int from = 0;
+    int to = 0;
+    if (dash > 0) {
+        if (!number(w.left(dash), &from) || !number(w.mid(dash + 1), &to) || from > to)
+            return false;
+        return range(from, to);
+    }
+    if (!number(w, &from))
+        return false;
+    into.push_back(static_cast<int16_t>(from));
+    return true;
+}
+
+// Errors inside the shared drawing code go to its traps; here they are
+// told on the error output and the run stops.
+class StopReporter : public rt::Reporter {
+  public:
+    explicit StopReporter(QTextStream& err) : err_(err) { rt::installReporter(this); }
+    ~StopReporter() override { rt::installReporter(nullptr); }
+    int16_t OnError(const QString& module, const QString& procedure) override
+    {
+        const rt::PendingError& e = rt::pendingError();
+        err_ << "numivo-print: error " << e.number << " (" << e.description << ") in " << module << "."
+             << procedure << " at line " << e.line << "\n";
+        err_.flush();
+        failed = true;
+        return rt::AnswerCancel;
+    }
+    bool failed = false;
+
+  private:
+    QTextStream& err_;
+};
+
+// A preview that nobody sees: the geometry clears one on the way.
+class NoPreview : public money::RecordingSurface {
+  public:
+    NoPreview() : RecordingSurface(1, 1) {}
+    void clear() override {}
+};
+
+} // namespace
+
+QString usage()
+{
+    return QStringLiteral("Usage: numivo-print [options] SELECTION...\n"
+                          "Prints sheets of euro play money, one sheet per selection, as the Numivo\n"
+                          "window prints them: at 70 % of the real size, framed by grey cut lines.\n"
+                          "\n"
+                          "Selections: a number 0..15 (see --list), a range such as 0-6, a list such\n"
+                          "as 0,7, or one of: all, fronts, backs, coins.\n"
+                          "\n"
+                          "Options:\n"
+                          "  -p, --printer NAME  print on this printer (default: the system's default)\n"
+                          "  -c, --copies N      copies of every sheet, 1 to 99 (default 1)\n"
+                          "  -o, --pdf FILE      write all sheets into this PDF file instead of printing\n"
+                          "      --paper SIZE    A4 or Letter (default: the printer's paper; A4 for a PDF)\n"
+                          "  -l, --list          list the selections and exit\n"
+                          "  -h, --help          show this help and exit\n"
+                          "\n"
+                          "Print the sheets at 100 % scale, never enlarged, one side only.\n");
+}
+
+Parsed parse(const QStringList& args)
+{
+    Parsed p;
+    Options& o = p.options;
+    auto fail = [&](const QString& message) {
+        p.error = message;
+        return p;
+    };
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&](QString* into) {
+            if (i + 1 >= args.size() || args[i + 1].isEmpty())
+                return false;
+            *into = args[++i];
+            return true;
+        };
+        QString v;
+        if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
+            o.help = true;
+        } else if (a == QLatin1String("-l") || a == QLatin1String("--list")) {
+            o.list = true;
+        } else if (a == QLatin1String("-p") || a == QLatin1String("--printer")) {
+            if (!value(&o.printer))
+                return fail(QStringLiteral("%1 needs a printer name").arg(a));
+        } else if (a == QLatin1String("-o") || a == QLatin1String("--pdf")) {
+            if (!value(&o.pdf))
+                return fail(QStringLiteral("%1 needs a file name").arg(a));
+        } else if (a == QLatin1String("-c") || a == QLatin1String("--copies")) {
+            bool ok = false;
+            if (!value(&v) || (o.copies = v.toInt(&ok), !ok) || o.copies < 1 || o.copies > kMaxCopies)
+                return fail(QStringLiteral("%1 needs a whole number from 1 to %2").arg(a).arg(kMaxCopies));
+        } else if (a == QLatin1String("--paper")) {
+            if (!value(&v))
+                return fail(QStringLiteral("--paper needs A4 or Letter"));
+            if (v.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0)
+                o.paper = QPageSize::A4;
+            else if (v.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0)
+                o.paper = QPageSize::Letter;
+            else
+                return fail(QStringLiteral("unknown paper \"%1\": use A4 or Letter").arg(v));
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1 && !a[1].isDigit()) {
+            return fail(QStringLiteral("unknown option \"%1\"").arg(a));
+        } else if (!addSelections(a, o.selections)) {
+            return fail(QStringLiteral("unknown selection \"%1\": use 0..15, a range such as 0-6, or all "
+                                       "(see --list)")
+                            .arg(a));
+        }
+    }
+    if (o.help || o.list)
+        return p;
+    if (o.selections.empty())
+        return fail(QStringLiteral("no selection given: name what to print, for example 0 or all"));
+    if (!o.printer.isEmpty() && !o.pdf.isEmpty())
+        return fail(QStringLiteral("--printer and --pdf exclude each other: print, or write a file"));
+    return p;
+}
+
+int run(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    const Parsed parsed = parse(args);
+    const Options& o = parsed.options;
+    if (!parsed.error.isEmpty()) {
+        err << "numivo-print: " << parsed.error << "\nTry numivo-print --help.\n";
+        return ExitUsage;
+    }
+    if (o.help) {
+        out << usage();
+        return ExitOk;
+    }
+    if (o.list) {
+        for (int16_t i = 0; i < 16; ++i)
+            out << QStringLiteral("%1  %2\n").arg(i, 2).arg(money::sheetName(i));
+        return ExitOk;
+    }
+
+    platform::QtPrinter printer;
+    if (!o.pdf.isEmpty()) {
+        printer.selectFile(QFileInfo(o.pdf).absoluteFilePath());
+        printer.qprinter().setPageSize(QPageSize(o.paper.value_or(QPageSize::A4)));
+    } else {
+        const QStringList known = QPrinterInfo::availablePrinterNames();
+        const QString name = o.printer.isEmpty() ? QPrinterInfo::defaultPrinterName() : o.printer;
+        if (known.isEmpty()) {
+            err << "numivo-print: no printer is installed (or the print service is not running); "
+                   "use --pdf FILE to write a PDF file\n";
+            return ExitUsage;
+        }
+        if (!name.isEmpty() && !known.contains(name)) {
+            err << "numivo-print: unknown printer \"" << name
+                << "\"; installed printers: " << known.join(QStringLiteral(", ")) << "\n";
+            return ExitUsage;
+        }
+        if (!printer.selectPrinter(name.isEmpty() ? known.first() : name)) {
+            err << "numivo-print: the printer \"" << name << "\" cannot be used\n";
+            return ExitFailed;
+        }
+        if (o.paper)
+            printer.qprinter().setPageSize(QPageSize(*o.paper));
+    }
+    platform::installPrinter(&printer);
+    struct Uninstall {
+        ~Uninstall() { platform::installPrinter(nullptr); }
+    } uninstall;
+
+    StopReporter reporter(err);
+    money::PageState state;
+    money::fillPrintedSizes(state);
+    money::PrinterSurface surface(printer);
+    NoPreview preview;
+    const QString where = o.pdf.isEmpty() ? QStringLiteral("printer \"%1\"").arg(printer.printerName())
+                                          : QStringLiteral("\"%1\"").arg(o.pdf);
+
+    try {
+        printer.setCopies(static_cast<int16_t>(o.copies));
+        printer.setDocName(o.selections.size() == 1 ? money::documentName(o.selections.front())
+                                                    : QStringLiteral("Numivo sheets"));
+        printer.printLine(QString());
+        const int total = static_cast<int>(o.selections.size());
+        for (int n = 0; n < total && !reporter.failed; ++n) {
+            const int16_t sel = o.selections[static_cast<size_t>(n)];
+            if (n > 0)
+                printer.newPage();
+            state.SelIndex = sel;
+            money::ScaleFactor(printer, state, preview);
+            if (reporter.failed)
+                break;
+            printer.setForeColor(kCutLineGrey);
+            if (sel < 14)
+                money::PaintNotes(surface, state, sel, 1);
+            else
+                money::PaintCoins(surface, state, sel, 1);
+            out << QStringLiteral("Sheet %1 of %2: %3, %4 rows\n")
+                       .arg(n + 1)
+                       .arg(total)
+                       .arg(money::sheetName(sel))
+                       .arg(static_cast<int>(state.NotesPerPage));
+            out.flush();
+        }
+        if (reporter.failed) {
+            printer.killDoc();
+            err << "numivo-print: nothing was sent to " << where << "\n";
+            return ExitFailed;
+        }
+        printer.endDoc();
+    } catch (const rt::VbError& e) {
+        printer.killDoc();
+        err << "numivo-print: " << e.description() << "\n";
+        return ExitFailed;
+    }
+
+    if (o.pdf.isEmpty())
+        out << QStringLiteral("Sent %1 sheet(s), %2 copies each, to %3\n")
+                   .arg(o.selections.size())
+                   .arg(o.copies)
+                   .arg(where);
+    else
+        out << QStringLiteral("Wrote %1 sheet(s) to %2\n").arg(o.selections.size()).arg(where);
+    return ExitOk;
+}
+
+} // namespace cli

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// numivo-print: one sheet per selection, printed on a printer or written
+// into one PDF file, drawn by the same code as the window's print run.
+namespace cli {
+
+// Exit codes.
+enum Exit : int { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
+
+struct Options {
+    std::vector<int16_t> selections;
+    QString printer; // empty: the system's default printer
+    QString pdf;     // set: write one PDF file instead of printing
+    int copies = 1;
+    std::optional<QPageSize::PageSizeId> paper; // empty: the printer's own (A4 for a PDF file)
+    bool help = false;
+    bool list = false;
+};
+
+// Reads the arguments (without the program name). An error is returned as
+// the message to show.
+struct Parsed {
+    Options options;
+    QString error;
+};
+Parsed parse(const QStringList& args);
+
+QString usage();
+
+// Runs the command; progress goes to `out`, errors to `err`.
+int run(const QStringList& args, QTextStream& out, QTextStream& err);
+
+} // namespace cli
