@@ -7,20 +7,24 @@
 #   NUMIVO_QUEUE=Other sudo scripts/cups-setup.sh
 #
 # It also adds "<queue>Stopped", a disabled twin of the queue.
-# The queue writes its PDF files to /var/spool/cups-pdf/<user>/, where
-# <user> is the account that printed (for jobs of root: root).
+# The queue writes its PDF files to /var/spool/numivo-pdf/<user>/, where
+# <user> is the account that printed (for jobs of root: root). The system's
+# own cups-pdf settings are not changed.
 set -eu
 
 QUEUE="${NUMIVO_QUEUE:-NumivoPDF}"
 # A second queue on the same device, kept disabled: the tests print to it to
 # see how a stopped printer is reported.
 STOPPED="${QUEUE}Stopped"
-OUT_ROOT=/var/spool/cups-pdf
+OUT_ROOT=/var/spool/numivo-pdf
 CONF=/etc/cups/cups-pdf.conf
 
 fail() { echo "cups-setup: $*" >&2; exit 1; }
 
-[ "$(id -u)" -eq 0 ] || fail "run this as root (it starts cupsd and adds a print queue)"
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 || fail "run this as root (it starts cupsd and adds a print queue)"
+    exec sudo NUMIVO_QUEUE="$QUEUE" /bin/sh "$0" "$@"
+fi
 command -v cupsd >/dev/null 2>&1 || fail "cupsd not found: install the package cups"
 command -v lpadmin >/dev/null 2>&1 || fail "lpadmin not found: install the package cups-client"
 [ -x /usr/lib/cups/backend/cups-pdf ] || fail "the cups-pdf backend is missing: install printer-driver-cups-pdf"
@@ -34,15 +38,19 @@ done
 [ -n "$PPD" ] || PPD="$(find /usr/share/ppd -iname 'CUPS-PDF*.ppd' 2>/dev/null | head -n 1)"
 [ -n "$PPD" ] || fail "no CUPS-PDF PPD found under /usr/share/ppd"
 
-# A known output folder: one sub-folder per user, so the tests find the file
-# whichever account printed.
+# The queue's own cups-pdf configuration: the device cups-pdf:/numivo reads
+# /etc/cups/cups-pdf-numivo.conf, so the system's cups-pdf.conf and any
+# other PDF printer stay as they are. Same settings, but a known output
+# folder with one sub-folder per user, where the tests find the files.
+INSTANCE_CONF=/etc/cups/cups-pdf-numivo.conf
 if [ -f "$CONF" ]; then
-    if grep -Eq '^Out[[:space:]]' "$CONF"; then
-        sed -i -E "s|^Out[[:space:]].*|Out ${OUT_ROOT}/\${USER}|" "$CONF"
-    else
-        printf 'Out %s/${USER}\n' "$OUT_ROOT" >>"$CONF"
-    fi
+    grep -Ev '^Out[[:space:]]' "$CONF" >"$INSTANCE_CONF.tmp"
+else
+    : >"$INSTANCE_CONF.tmp"
 fi
+printf 'Out %s/${USER}\n' "$OUT_ROOT" >>"$INSTANCE_CONF.tmp"
+mv "$INSTANCE_CONF.tmp" "$INSTANCE_CONF"
+chmod 0644 "$INSTANCE_CONF"
 mkdir -p "$OUT_ROOT"
 chmod 0755 "$OUT_ROOT"
 
@@ -68,11 +76,11 @@ grep -v '^\*cupsManualCopies:' "$PPD" >"$ppd_copy"
 printf '*cupsManualCopies: True\n' >>"$ppd_copy"
 
 # Add the queue (lpadmin replaces an existing one of the same name).
-lpadmin -p "$QUEUE" -E -v cups-pdf:/ -P "$ppd_copy" -o printer-error-policy=abort-job \
+lpadmin -p "$QUEUE" -E -v cups-pdf:/numivo -P "$ppd_copy" -o printer-error-policy=abort-job \
     || fail "could not add the queue $QUEUE"
 cupsenable "$QUEUE"
 cupsaccept "$QUEUE"
-lpadmin -p "$STOPPED" -v cups-pdf:/ -P "$ppd_copy" || fail "could not add the queue $STOPPED"
+lpadmin -p "$STOPPED" -v cups-pdf:/numivo -P "$ppd_copy" || fail "could not add the queue $STOPPED"
 cupsaccept "$STOPPED"
 cupsdisable -r "kept stopped for the Numivo tests" "$STOPPED"
 cancel -a "$STOPPED" 2>/dev/null || true
@@ -85,16 +93,19 @@ tmp="$(mktemp)"
 printf 'Numivo print queue test\n' >"$tmp"
 lp -d "$QUEUE" -n 2 -t "$title" "$tmp" >/dev/null || { rm -f "$tmp"; fail "lp could not send a test job to $QUEUE"; }
 rm -f "$tmp"
+# cups-pdf writes the file in place: wait until it is complete.
 i=0
-pdf=""
-while [ -z "$pdf" ]; do
+pages=""
+while :; do
     pdf="$(find "$outdir" -maxdepth 1 -name "*${title}*.pdf" 2>/dev/null | head -n 1)"
-    [ -n "$pdf" ] && break
+    if [ -n "$pdf" ]; then
+        pages="$(pdfinfo "$pdf" 2>/dev/null | sed -n 's/^Pages:[[:space:]]*//p')"
+        [ -n "$pages" ] && break
+    fi
     i=$((i + 1))
     [ "$i" -le 150 ] || fail "the test job did not arrive in $outdir; see /var/log/cups/error_log"
     sleep 0.2
 done
-pages="$(pdfinfo "$pdf" 2>/dev/null | sed -n 's/^Pages:[[:space:]]*//p')"
-[ "$pages" = 2 ] || fail "the test job's PDF $pdf has ${pages:-no} pages, expected 2 (one per copy)"
+[ "$pages" = 2 ] || fail "the test job's PDF $pdf has $pages pages, expected 2 (one per copy)"
 rm -f "$pdf"
 echo "cups-setup: queue $QUEUE is ready ($STOPPED stays disabled); PDF files go to $OUT_ROOT/<user>/ (PPD $PPD)"

@@ -1,5 +1,6 @@
 #include "CupsQueue.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -59,9 +60,21 @@ bool onCi()
     return qgetenv("CI") == "true";
 }
 
+// The queue's folder holds only the tests' pages; runs of other build
+// folders may print at the same time, so only pages of an hour ago go.
+void removeOldPages()
+{
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    QDir dir(outputFolder());
+    for (const QFileInfo& f : dir.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+        if (f.lastModified() < hourAgo)
+            QFile::remove(f.filePath());
+}
+
 std::optional<QString> prepare()
 {
     static std::optional<QString> result = [] {
+        removeOldPages();
         auto why = missing();
         if (!why)
             return why;
@@ -82,7 +95,7 @@ std::optional<QString> prepare()
 QString outputFolder()
 {
     const passwd* pw = getpwuid(geteuid());
-    return QStringLiteral("/var/spool/cups-pdf/") + QString::fromLocal8Bit(pw ? pw->pw_name : "root");
+    return QStringLiteral("/var/spool/numivo-pdf/") + QString::fromLocal8Bit(pw ? pw->pw_name : "root");
 }
 
 QSet<QString> outputFiles()

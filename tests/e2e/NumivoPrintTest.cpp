@@ -125,7 +125,6 @@ TEST(NumivoPrint, PrintsOnANamedPrinterWithCopies)
     const auto info = pdftools::info(pdf);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->pages, 2);
-    QFile::remove(pdf);
 
     r = numivoPrint({QStringLiteral("0"), QStringLiteral("--printer"), QStringLiteral("NoSuchPrinter")});
     EXPECT_EQ(r.exitCode, 2);

@@ -183,7 +183,6 @@ TEST_F(PrintRunCups, FiveEuroFrontsThreeCopies)
         // Nothing below the grid.
         EXPECT_EQ(inked(page, x, lines.front().y2 + 2, s.NoteSize[0].Width, 20).any, 0.0);
     }
-    QFile::remove(pdf);
 }
 
 // Selection 15: twelve rows, one country each, in the same grid.
@@ -217,7 +216,6 @@ TEST_F(PrintRunCups, NationalCoinSidesTwelveRows)
         EXPECT_GT(ink.any, 0.1) << "row " << r + 1;
         EXPECT_GT(ink.coloured, 0.005) << "row " << r + 1;
     }
-    QFile::remove(pdf);
 }
 
 // A stopped queue, or a print service that does not answer: the print run

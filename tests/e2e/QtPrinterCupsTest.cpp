@@ -71,7 +71,6 @@ TEST(QtPrinterCups, PrintsOnePagePerCopyWhereItWasDrawn)
     const QColor inside = page.at(px(ox + 80), px(oy + 80));
     EXPECT_LT(inside.red(), 60);
     EXPECT_GT(inside.blue(), 200);
-    QFile::remove(pdf);
 }
 
 TEST(QtPrinterCups, StoppedQueueRefusesTheDocumentAtItsStart)
