@@ -13,10 +13,13 @@
 #include "runtime/ErrorTable.h"
 #include "support/FakeReporter.h"
 #include "support/PdfTools.h"
+#include "support/WhenModal.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -251,4 +254,36 @@ TEST_F(PrintRunCups, UnansweringPrintServiceIsReportedFromThePrintRun)
     EXPECT_EQ(reporter.reports[0].error.number, rt::ErrPrinter);
     EXPECT_EQ(reporter.reports[0].error.line, 50130);
     EXPECT_FALSE(printer.documentOpen());
+}
+
+// The printer chosen in the printer settings is the one the next print run
+// uses: here the stopped queue, so the run reports it.
+TEST_F(PrintRunCups, ThePrinterChosenInTheSettingsTakesTheNextRun)
+{
+    NUMIVO_REQUIRE_CUPS();
+    openWindow(cupsqueue::queueName(), 0);
+    bool chosen = false;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        for (QComboBox* box : dialog->findChildren<QComboBox*>()) {
+            const int i = box->findText(cupsqueue::stoppedQueueName());
+            if (i >= 0) {
+                box->setCurrentIndex(i);
+                chosen = true;
+            }
+        }
+        dialog->accept();
+    });
+    w->txtCopy->setText(QStringLiteral("2"));
+    w->PicBut_click(1);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(printer.printerName(), cupsqueue::stoppedQueueName());
+    EXPECT_TRUE(reporter.reports.empty());
+
+    reporter.answer({rt::AnswerCancel});
+    w->PicBut_click(0);
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].error.line, 50130);
+    EXPECT_TRUE(reporter.reports[0].error.description.contains(cupsqueue::stoppedQueueName()));
 }
