@@ -24,7 +24,6 @@ namespace {
 
 const QString kModule = QStringLiteral("frmEuro");
 
-
 // Statement line of an entry's width; its height follows ten lines later.
 // The coin entries start after a gap (50540).
 int32_t noteSizeLine(int i)
