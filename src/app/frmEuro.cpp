@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 
 namespace app {
 
@@ -144,6 +145,10 @@ void frmEuro::createControls()
             option->setGeometry(designRect(i == 14 ? kOptIndex14 : kOptIndex15));
         }
         whiteText(option);
+        // Today's faces are wider than the design's: an option keeps its
+        // place but grows to the right, into the panel, rather than cut its
+        // caption off.
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
         optIndexGroup->addButton(option, i);
         optIndex[i] = option;
     }

@@ -58,8 +58,16 @@ TEST(MainWindowControls, TheSixteenOptionsFormOneGroupOnTheDarkRedPanel)
     w.optIndex[15]->setChecked(true);
     EXPECT_EQ(w.optIndexGroup->checkedId(), 15);
     EXPECT_FALSE(w.optIndex[3]->isChecked());
-    EXPECT_EQ(w.optIndex[7]->geometry(), QRect(48, 264, 65, 17));
-    EXPECT_EQ(w.optIndex[14]->geometry(), QRect(32, 208, 80, 17));
+    // Options keep their designed places; a caption wider than the design
+    // widens its option instead of being cut off.
+    EXPECT_EQ(w.optIndex[7]->pos(), QPoint(48, 264));
+    EXPECT_EQ(w.optIndex[14]->pos(), QPoint(32, 208));
+    for (QRadioButton* option : w.optIndex) {
+        EXPECT_EQ(option->height(), 17);
+        EXPECT_GE(option->width(), option == w.optIndex[14] || option == w.optIndex[15] ? 80 : 65);
+        EXPECT_GE(option->width(), option->sizeHint().width());
+        EXPECT_LE(option->geometry().right(), w.Frame1->width());
+    }
     EXPECT_EQ(w.txtCopy->text(), QStringLiteral("1"));
 }
 
