@@ -231,6 +231,12 @@ void QtPrinter::printLine(const QString& text)
     startDoc();
     QFont font;
     const QFontMetricsF metrics(font, printer_.get());
+    // A line that does not fit below the last one starts a new page.
+    const double pageHeight = printer_->pageLayout().paintRectPixels(kResolution).height();
+    if (textY_ > 0 && textY_ + metrics.height() > pageHeight) {
+        ops_.push_back({Op::PageBreak, {}, {}, nullptr, {}});
+        textY_ = 0;
+    }
     Op op{Op::Text, QRectF(0, textY_ + metrics.ascent(), 0, 0), Qt::black, nullptr, text};
     ops_.push_back(std::move(op));
     textY_ += metrics.height();

@@ -157,6 +157,24 @@ TEST_F(QtPrinterFile, CopiesAbandonedDocumentsAndUnwritableFiles)
     EXPECT_EQ(raisedNumber([&] { printer.printLine(QString()); }), rt::ErrPermissionDenied);
 }
 
+// Lines of text (the error protocol is printed this way) go on to a new
+// page when the page is full.
+TEST_F(QtPrinterFile, TextLinesRunOnToNewPages)
+{
+    if (!pdftools::available())
+        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftoppm) are not installed";
+    for (int i = 0; i < 200; ++i)
+        printer.printLine(QStringLiteral("Protocol line %1").arg(i));
+    printer.endDoc();
+    const auto info = pdftools::info(pdf);
+    ASSERT_TRUE(info);
+    EXPECT_GT(info->pages, 1);
+    EXPECT_LT(info->pages, 10);
+    const QString text = pdftools::text(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Protocol line 0\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Protocol line 199\n")));
+}
+
 // With no printer the page goes to the documents folder, named after the
 // document, and never replaces an earlier file.
 TEST(QtPrinterFallback, WritesNumberedFilesIntoTheDocumentsFolder)

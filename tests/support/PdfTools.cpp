@@ -66,6 +66,13 @@ std::optional<Info> info(const QString& pdf)
     return i;
 }
 
+QString text(const QString& pdf)
+{
+    bool ok = false;
+    const QByteArray out = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &ok);
+    return ok ? QString::fromUtf8(out) : QString();
+}
+
 QColor Raster::at(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width || y >= height)

@@ -19,6 +19,9 @@ struct Info {
 };
 std::optional<Info> info(const QString& pdf);
 
+// The text of the whole file (pdftotext), empty when it cannot be read.
+QString text(const QString& pdf);
+
 // One page rendered without anti-aliasing, so that a hairline is one whole
 // pixel in its own colour.
 struct Raster {
