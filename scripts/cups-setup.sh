@@ -57,6 +57,9 @@ chmod 0755 "$OUT_ROOT"
 # Start the scheduler when none answers. There is no systemd here: run the
 # daemon directly and wait for it.
 if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
+    if command -v pgrep >/dev/null 2>&1 && pgrep -x cupsd >/dev/null 2>&1; then
+        fail "cupsd runs but does not answer here (CUPS_SERVER=${CUPS_SERVER:-unset}); see /var/log/cups/error_log"
+    fi
     mkdir -p /run/cups /var/spool/cups /var/log/cups
     cupsd
     i=0
