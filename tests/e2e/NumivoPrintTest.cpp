@@ -109,6 +109,8 @@ TEST(NumivoPrint, WritesOnePdfWithASheetPerSelection)
         ASSERT_TRUE(info);
         EXPECT_EQ(info->pages, c.pages);
         EXPECT_EQ(info->sizeName, QLatin1String(c.size));
+        // The pictures go to the page as vector drawings, sharp at any resolution.
+        EXPECT_EQ(pdftools::imageCount(pdf), 0);
     }
 }
 

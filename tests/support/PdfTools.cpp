@@ -66,6 +66,17 @@ std::optional<Info> info(const QString& pdf)
     return i;
 }
 
+int imageCount(const QString& pdf)
+{
+    bool ok = false;
+    const QString out =
+        QString::fromUtf8(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}, &ok));
+    if (!ok)
+        return -1;
+    // Two heading lines, then one line per image.
+    return std::max(0, static_cast<int>(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()) - 2);
+}
+
 QString text(const QString& pdf)
 {
     bool ok = false;

@@ -19,6 +19,10 @@ struct Info {
 };
 std::optional<Info> info(const QString& pdf);
 
+// How many raster images the file holds (pdfimages -list); -1 when it
+// cannot be read.
+int imageCount(const QString& pdf);
+
 // The text of the whole file (pdftotext), empty when it cannot be read.
 QString text(const QString& pdf);
 
