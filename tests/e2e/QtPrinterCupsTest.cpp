@@ -100,3 +100,28 @@ TEST(QtPrinterCups, UnreachableServiceRefusesTheDocument)
     EXPECT_TRUE(why.contains(QStringLiteral("not available"))) << why.toStdString();
     EXPECT_FALSE(printer.documentOpen());
 }
+
+// An abandoned document never reaches the queue: the queue prints in
+// order, so once a later job has arrived the abandoned one would have too.
+TEST(QtPrinterCups, AbandonedDocumentSendsNothing)
+{
+    NUMIVO_REQUIRE_CUPS();
+    platform::QtPrinter printer;
+    ASSERT_TRUE(printer.selectPrinter(cupsqueue::queueName()));
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const auto before = cupsqueue::outputFiles();
+
+    printer.setDocName(QStringLiteral("Numivo e2e abandoned %1").arg(pid));
+    printer.printLine(QString());
+    printer.line(10, 10, 100, 10);
+    printer.killDoc();
+    EXPECT_FALSE(printer.documentOpen());
+
+    printer.setDocName(QStringLiteral("Numivo e2e later %1").arg(pid));
+    printer.line(10, 10, 100, 10);
+    printer.endDoc();
+    ASSERT_FALSE(cupsqueue::waitForPdf(QStringLiteral("Numivo e2e later %1").arg(pid), before).isEmpty());
+    const QString prefix = QStringLiteral("Numivo_e2e_abandoned_%1").arg(pid);
+    for (const QString& name : cupsqueue::outputFiles())
+        EXPECT_FALSE(name.startsWith(prefix)) << name.toStdString();
+}
