@@ -57,9 +57,14 @@ chmod 0755 "$OUT_ROOT"
 # Start the scheduler when none answers. There is no systemd here: run the
 # daemon directly and wait for it.
 if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
-    if command -v pgrep >/dev/null 2>&1 && pgrep -x cupsd >/dev/null 2>&1; then
-        fail "cupsd runs but does not answer here (CUPS_SERVER=${CUPS_SERVER:-unset}); see /var/log/cups/error_log"
-    fi
+    # A live cupsd that does not answer (a zombie does not count) is an
+    # error: starting a second one would not help.
+    for pid in $(pgrep -x cupsd 2>/dev/null || true); do
+        state="$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || true)"
+        if [ -n "$state" ] && [ "$state" != Z ]; then
+            fail "cupsd runs but does not answer here (CUPS_SERVER=${CUPS_SERVER:-unset}); see /var/log/cups/error_log"
+        fi
+    done
     mkdir -p /run/cups /var/spool/cups /var/log/cups
     cupsd
     i=0
