@@ -155,9 +155,10 @@ int16_t QtPrinter::copies() const
 void QtPrinter::setCopies(int16_t copies)
 {
     if (copies < 1)
-        rt::raise(
-            rt::ErrPrinter,
-            QStringLiteral("Printer error: the printer cannot print %1 copies; enter 1 to 10").arg(copies));
+        rt::raise(rt::ErrPrinter,
+                  QStringLiteral(
+                      "Printer error: %1 copies cannot be printed; the number of copies must be at least 1")
+                      .arg(copies));
     printer_->setCopyCount(copies);
 }
 
