@@ -483,6 +483,12 @@ void FltDesk::printProtocol(const QString& protocol)
         for (const QString& line : lines)
             printer->printLine(line);
         printer->endDoc();
+        // Without an installed printer the page went to a PDF file instead;
+        // say where, or the user would wait for paper that never comes.
+        if (const QString file = printer->documentFile(); !file.isEmpty())
+            showNote(QStringLiteral("Kein Drucker: das Protokoll steht in der Datei '%1'. / No printer: the "
+                                    "protocol was written to '%1'.")
+                         .arg(file));
     } catch (const std::exception& e) {
         if (printer && printer->documentOpen())
             printer->killDoc();
@@ -579,6 +585,12 @@ bool FltDesk::putOnClipboard(const QString& protocol)
         QStringLiteral("Die Zwischenablage ist nicht verfügbar – bitte speichern oder drucken Sie das "
                        "Protokoll. / The clipboard is not available: please save or print the protocol."));
     return false;
+}
+
+void FltDesk::showNote(const QString& line)
+{
+    lblComment->setText(line);
+    fitText(lblComment, font());
 }
 
 void FltDesk::showFailure(const QString& line)

@@ -67,6 +67,7 @@ class FltDesk : public QDialog, public rt::Reporter {
     bool putOnClipboard(const QString& protocol);
     // Tells the user in the notice frame what went wrong; the notice comes
     // back at the next report.
+    void showNote(const QString& line);
     void showFailure(const QString& line);
 
     int px(int twips) const;

@@ -50,6 +50,19 @@ TEST_F(ProtocolButtons, PrintSendsTheWrappedProtocolAsOneDocument)
     EXPECT_FALSE(printer.documentOpen());
 }
 
+TEST_F(ProtocolButtons, PrintWithoutAPrinterTellsWhereTheFileWent)
+{
+    FakePrinter printer;
+    printer.fileInsteadOfPaper = QStringLiteral("/home/u/Documents/Numivo.pdf");
+    DialogDriver driver;
+    withDialog(driver, [](errors::FltDesk& d) {
+        DialogDriver::pressProtocol(d, 0);
+        const QString told = DialogDriver::text(d, QStringLiteral("lblComment"));
+        EXPECT_TRUE(told.contains(QStringLiteral("'/home/u/Documents/Numivo.pdf'"))) << told.toStdString();
+    });
+    EXPECT_EQ(printer.documentsSent, 1);
+}
+
 TEST_F(ProtocolButtons, FailedPrintIsToldInOneLineAndTheDialogStaysOpen)
 {
     FakePrinter printer;

@@ -67,6 +67,7 @@ void FakePrinter::endDoc()
     if (failEndDoc)
         rt::raise(rt::ErrPrinter);
     open = false;
+    sentToFile = fileInsteadOfPaper;
     ++documentsSent;
     copiesAtSend.push_back(copyCount);
 }

@@ -38,6 +38,9 @@ class FakePrinter : public platform::Printer {
     // When set, the named operation raises error 482.
     bool failStartDoc = false;
     bool failEndDoc = false;
+    // When set, a sent document lands in this file instead of on paper, as
+    // it does on a machine without a printer.
+    QString fileInsteadOfPaper;
 
     int16_t scaleMode() const override { return mode; }
     void setScaleMode(int16_t m) override { mode = m; }
@@ -56,6 +59,7 @@ class FakePrinter : public platform::Printer {
     void endDoc() override;
     void killDoc() override;
     bool documentOpen() const override { return open; }
+    QString documentFile() const override { return sentToFile; }
 
     int16_t mode = platform::ScaleTwips;
     int16_t copyCount = 1;
@@ -64,6 +68,7 @@ class FakePrinter : public platform::Printer {
     int documentsSent = 0;
     int documentsKilled = 0;
     std::vector<int16_t> copiesAtSend; // copy count of each sent document
+    QString sentToFile;
     std::vector<QString> textLines;
     std::vector<Line> lines;
     std::vector<Picture> pictures;
