@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMIVO_BUILD_TESTS=OFF -DNUMIVO_BUILD_BENCH=OFF
-cmake --build build --target Numivo
-exec build/src/Numivo "$@"
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMIVO_BUILD_TESTS=OFF -DNUMIVO_BUILD_BENCH=OFF
+cmake --build build-release --target Numivo
+exec build-release/src/Numivo "$@"

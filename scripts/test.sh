@@ -18,12 +18,13 @@ mapfile -t files < <(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h
 clang-format --dry-run -Werror "${files[@]}"
 
 echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMIVO_BUILD_TESTS=ON -DNUMIVO_BUILD_BENCH=ON
 cmake --build build -j "$jobs"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 
 echo "== build and test with sanitizers"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMIVO_SANITIZE=ON -DNUMIVO_BUILD_BENCH=OFF
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMIVO_SANITIZE=ON -DNUMIVO_BUILD_TESTS=ON \
+    -DNUMIVO_BUILD_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"
 # Qt keeps process-lifetime allocations that the leak checker would list.
 (cd build-sanitize &&
