@@ -103,15 +103,15 @@ void frmEuro::PicBut_click(int16_t Index)
         });
         t.unarmed(50220, [&] { printer.setCopies(copies); });
 
-        // Left early (cancel): a started document would stay open and go
-        // out with the next print run, and the copy count would stay
-        // changed. Abandon the one and restore the other.
+        // A document still open here did not go out (left by cancel, or its
+        // end ignored); it would go out with the next print run, doubled.
+        // Abandon it. Left early, the copy count is restored as well.
+        try {
+            if (printer.documentOpen())
+                printer.killDoc();
+        } catch (...) {
+        }
         if (t.left()) {
-            try {
-                if (printer.documentOpen())
-                    printer.killDoc();
-            } catch (...) {
-            }
             try {
                 if (copiesKept)
                     printer.setCopies(copies);

@@ -334,10 +334,13 @@ void QtPrinter::endDoc()
             printer_->newPage();
         play(painter);
     }
+    // A document that did not go out stays open with its drawing, so that
+    // trying again sends it anew.
     const bool sent = painter.end();
-    ops_.clear();
-    open_ = false;
-    if (!sent) {
+    if (sent) {
+        ops_.clear();
+        open_ = false;
+    } else {
         if (where == Target::Printer)
             rt::raise(rt::ErrPrinter,
                       QStringLiteral("Printer error: the document could not be sent to \"%1\"")

@@ -194,6 +194,25 @@ TEST_F(Toolbar, LeavingThePrintRunAbandonsItsDocumentAndRestoresTheCopies)
     }
 }
 
+// A document whose end failed and was ignored did not go out; it must not
+// ride along with the next print run.
+TEST_F(Toolbar, AnIgnoredFailureAtTheEndAbandonsTheDocument)
+{
+    printer.failEndDoc = true;
+    reporter.answer({rt::AnswerIgnore});
+    print(QStringLiteral("3"));
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].error.line, 50200);
+    EXPECT_FALSE(printer.open);
+    EXPECT_EQ(printer.documentsKilled, 1);
+    EXPECT_EQ(printer.copyCount, 5);
+
+    printer.failEndDoc = false;
+    print(QStringLiteral("1"));
+    EXPECT_EQ(printer.documentsSent, 1);
+    EXPECT_EQ(reporter.reports.size(), 1u);
+}
+
 // With no printer installed the page goes to a PDF file, and the user is
 // told where, in the language of the window.
 TEST_F(Toolbar, WithoutAPrinterThePageBecomesAPdfFileAndTheUserIsTold)
