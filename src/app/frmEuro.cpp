@@ -152,6 +152,7 @@ void frmEuro::createControls()
         optIndexGroup->addButton(option, i);
         optIndex[i] = option;
     }
+    optIndex[0]->setChecked(true);
 
     Label1 = new QLabel(QStringLiteral("Vorderseite:"), Frame1);
     Label1->setGeometry(designRect(kLabel1));

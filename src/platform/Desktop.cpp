@@ -52,7 +52,12 @@ int msgBox(const QString& prompt, int style, const QString& title)
     if (msgBoxHandler())
         return msgBoxHandler()(request);
 
-    QMessageBox box;
+    // A message box belongs to the window the user is working in, so it opens
+    // over it and stays in front of it.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    QMessageBox box(owner);
     box.setWindowTitle(title);
     box.setText(prompt);
     switch (style & 0x70) {

@@ -54,6 +54,7 @@ TEST(MainWindowControls, TheSixteenOptionsFormOneGroupOnTheDarkRedPanel)
         EXPECT_EQ(w.optIndex[i]->parentWidget(), w.Frame1) << i;
         EXPECT_EQ(w.optIndexGroup->id(w.optIndex[i]), i);
     }
+    EXPECT_EQ(w.optIndexGroup->checkedId(), 0); // chosen before the first layout
     w.optIndex[3]->setChecked(true);
     w.optIndex[15]->setChecked(true);
     EXPECT_EQ(w.optIndexGroup->checkedId(), 15);
