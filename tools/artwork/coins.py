@@ -55,7 +55,8 @@ def blank(i, cx, cy, r):
     """The coin's metal body with its rim; returns (elements, ink colour of the centre)."""
     o = []
     if i in INNER:
-        outer, inner = ("silver", "gold") if i == 6 else ("gold", "silver")
+        # 1 euro: a silver-coloured centre in a gold-coloured ring; 2 euro: the reverse
+        outer, inner = ("gold", "silver") if i == 6 else ("silver", "gold")
         ri = r * INNER[i]
         o.append(circle(cx, cy, r, fill=f"url(#m_{outer})", stroke=METALS[outer]["dark"], stroke_width=1.2))
         o.append(circle(cx, cy, r - 2.2, fill="none", stroke=METALS[outer]["light"], stroke_width=1.2))

@@ -64,13 +64,26 @@ def _background(h, p):
     return out
 
 
-def _mark(x, y, big, small, grey):
-    """The play-money mark: two bold red lines and a small grey line."""
+MARK_BAND = "#FFFAEB"
+
+
+def _mark(x, y, w, big, small, grey):
+    """The play-money mark: two bold red lines and a small grey line on an
+    ivory band with a red edge, so that the red reads on every note's colour
+    (the 10 euro is red itself). Ivory rather than paper white, so the band
+    reads as part of the note and not as a hole in it. (x, y) is the band's top left corner, w its
+    width; returns the elements and the band's height."""
+    pad = 4.0
+    base1 = y + pad + big * 0.76
+    base2 = base1 + small * 1.12
+    base3 = base2 + grey * 1.7
+    h = base3 + grey * 0.35 + pad - y
     return [
-        text(x, y, "Spielgeld", big, weight="bold", fill=MARK_RED),
-        text(x, y + small * 1.18, "For Playing", small, weight="bold", fill=MARK_RED),
-        text(x, y + small * 1.18 + grey * 1.9, MARK_SMALL, grey, fill=MARK_GREY),
-    ]
+        rect(x, y, w, h, rx=3, fill=MARK_BAND, stroke=MARK_RED, stroke_width=1.0),
+        text(x + w / 2, base1, "Spielgeld", big, anchor="middle", weight="bold", fill=MARK_RED),
+        text(x + w / 2, base2, "For Playing", small, anchor="middle", weight="bold", fill=MARK_RED),
+        text(x + w / 2, base3, MARK_SMALL, grey, anchor="middle", fill=MARK_GREY),
+    ], h
 
 
 def _numeral(x, y, value, size, p, anchor="end"):
@@ -615,7 +628,11 @@ BRIDGES = {5: bridge_classical, 10: bridge_romanesque, 20: bridge_gothic, 50: br
 # ------------------------------------------------------------------- faces
 
 def _big_size(value):
-    return {1: 96, 2: 74, 3: 52}[len(str(value))]
+    return {1: 84, 2: 64, 3: 44}[len(str(value))]
+
+
+# width of "ΕΥΡΩ" in bold DejaVu Sans, in ems, to set "EURO" just before it
+_GREEK_EM = 2.96
 
 
 def front(i):
@@ -626,20 +643,27 @@ def front(i):
     # the flag of stars, top left
     body.append(rect(14, 12, 66, 44, fill=EU_BLUE))
     body.append(star_circle(47, 34, 14.5, 3.1, fill=EU_GOLD))
-    body += _mark(16, 80, 18, 14, 6.3)
+    mark, _ = _mark(10, 62, 126, 20, 16, 6.0)
+    body += mark
     # small numeral bottom left
     body.append(text(16, h - 16, str(value), 30, weight="bold", fill=p.main, stroke=p.dark, stroke_width=0.6))
     # the window or gateway
-    gx, gw = 154, 80
+    gx, gw = 146, 78
     body += GATES[value](gx, 16, gw, h - 30, p)
     body.append(rect(gx - 6, h - 14, gw + 12, 3, fill=p.dark))
-    # right: value and name
-    body.append(circle(298, 62, 40, fill="url(#rosette)", stroke=p.main, stroke_width=0.6))
-    for k in range(1, 4):
-        body.append(circle(298, 62, 40 - k * 9, fill="none", stroke=p.main, stroke_width=0.4, stroke_opacity=0.6))
-    body.append(text(342, 36, "EURO", 17, anchor="end", weight="bold", fill=p.dark))
-    body.append(text(342, 56, "\u0395\u03a5\u03a1\u03a9", 17, anchor="end", weight="bold", fill=p.deep))
-    body += _numeral(342, h - 18, value, _big_size(value), p)
+    # right column, kept clear of the frame: the rosette on top, the name
+    # beneath it, the value at the bottom, none of them touching another
+    right = 334
+    rx, ry, rr = 306, 45, 27
+    body.append(circle(rx, ry, rr, fill="url(#rosette)", stroke=p.main, stroke_width=0.6))
+    for k in range(1, 3):
+        body.append(circle(rx, ry, rr - k * 8, fill="none", stroke=p.main, stroke_width=0.4, stroke_opacity=0.6))
+    size = 13
+    body.append(text(right, ry + rr + 17, "\u0395\u03a5\u03a1\u03a9", size, anchor="end", weight="bold",
+                     fill=p.deep))
+    body.append(text(right - _GREEK_EM * size - 0.45 * size, ry + rr + 17, "EURO", size, anchor="end",
+                     weight="bold", fill=p.dark))
+    body += _numeral(right, h - 18, value, _big_size(value), p)
     return document(WIDTH, h, body, _defs(p), title=f"{value} euro, front ({AGES[value]})")
 
 
@@ -664,15 +688,16 @@ def back(i):
     # the bridge, lower left
     body += BRIDGES[value](12, h - 98, 166, 84, p)
     # right half: the mark beside the map
-    body.append(text(342, 30, str(value), 24, anchor="end", weight="bold", fill=p.main, stroke=p.dark,
+    body.append(text(336, 30, str(value), 24, anchor="end", weight="bold", fill=p.main, stroke=p.dark,
                      stroke_width=0.5))
     my = h * 0.5
-    body += _mark(182, my - 6, 17, 13.5, 5.1)
-    mx, mw, mh = 292, 52, 64
+    mark, _ = _mark(180, my - 24, 104, 17, 13.5, 5.0)
+    body += mark
+    mx, mw, mh = 290, 46, 57
     body.append(rect(mx - 2, my - 36, mw + 4, mh + 4, rx=4, fill=p.pale, stroke=p.main, stroke_width=0.6))
     body.append(europe.europe(mx, my - 34, mw, mh, fill=p.main, stroke=p.dark, stroke_width=0.4,
                               stroke_linejoin="round"))
-    body.append(text(342, h - 16, str(value), 34, anchor="end", weight="bold", fill=p.main, stroke=p.dark,
+    body.append(text(336, h - 16, str(value), 34, anchor="end", weight="bold", fill=p.main, stroke=p.dark,
                      stroke_width=0.6))
     return document(WIDTH, h, body, _defs(p), title=f"{value} euro, back ({AGES[value]})")
 
