@@ -1,6 +1,7 @@
 // Renders every picture of the catalogue at the size it prints (notes and
-// coin strips at 70 %, in millimetres) onto A4 landscape pages: one PDF, and
-// one PNG with all pages stacked, for a person to look at.
+// coin strips at 70 %, in millimetres) onto titled A4 landscape pages: one
+// PDF, and one PNG with all pages stacked, for a person to look at. Missing
+// output folders are created.
 //
 //   numivo-contact-sheet <out.pdf> <out.png> [png dots per inch, default 200]
 
@@ -8,13 +9,18 @@
 #include "runtime/VbError.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -23,10 +29,14 @@ namespace {
 
 constexpr double kPageW = 297.0;
 constexpr double kPageH = 210.0;
-constexpr double kMargin = 10.0;
-constexpr double kGap = 6.0;
-constexpr double kCaption = 4.5;
-constexpr double kSmallSlot = 40.0;
+// Narrow enough margins that two coin strips (2 x 140.7 mm) share a row.
+constexpr double kMargin = 5.5;
+constexpr double kGap = 4.0;    // between the pictures of a row
+constexpr double kRowGap = 2.5; // below a row's captions
+constexpr double kFontMm = 2.4; // caption text height
+constexpr double kLineMm = 3.2; // caption line pitch
+constexpr double kTitleMm = 3.6;
+constexpr double kHeader = 8.0; // title line and rule at the top of every page
 // On-screen pictures (icons, flags, the about dialog's pictures) at 96 dpi.
 constexpr double kScreenMm = 25.4 / 96.0;
 
@@ -40,7 +50,8 @@ struct Item {
 
 struct Placed {
     int page;
-    QRectF rect; // mm on the page
+    QRectF rect; // the picture, mm on the page
+    QStringList caption;
     const Item* item;
 };
 
@@ -60,19 +71,40 @@ QSvgRenderer* loadArt(const char* file)
     return ownedPictures.back().get();
 }
 
+QFont captionFont(double pxPerMm, double heightMm = kFontMm, bool bold = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(6, int(std::lround(heightMm * pxPerMm))));
+    font.setBold(bold);
+    return font;
+}
+
+// Width of a caption line in millimetres, measured at a fine resolution and
+// with a little slack for the rounding of coarse rasters.
+double captionWidthMm(const QString& line)
+{
+    constexpr double fine = 40.0; // pixels per mm
+    const QFontMetricsF metrics(captionFont(fine));
+    return metrics.horizontalAdvance(line) / fine * 1.08 + 0.5;
+}
+
 std::vector<Item> catalogue()
 {
     std::vector<Item> items;
-    for (int16_t i = 0; i < 7; ++i) {
-        const auto w = kNoteMm[i][0], h = kNoteMm[i][1];
-        items.push_back({QStringLiteral("%1 EUR front").arg(QLatin1String(kValues[i])),
-                         &money::notePicture(i), w, h, true});
-        items.push_back({QStringLiteral("%1 EUR back").arg(QLatin1String(kValues[i])),
-                         &money::notePicture(static_cast<int16_t>(i + 7)), w, h, false});
-    }
+    // The notes as rows of fronts with the backs right beneath them, each back
+    // under its own front: 5, 10, 20 EUR; then 50, 100; then 200, 500.
+    const int groups[][2] = {{0, 3}, {3, 5}, {5, 7}};
+    for (const auto& g : groups)
+        for (int side = 0; side < 2; ++side)
+            for (int i = g[0]; i < g[1]; ++i)
+                items.push_back(
+                    {QStringLiteral("%1 EUR %2")
+                         .arg(QLatin1String(kValues[i]), QLatin1String(side == 0 ? "front" : "back")),
+                     &money::notePicture(static_cast<int16_t>(i + 7 * side)), kNoteMm[i][0], kNoteMm[i][1],
+                     i == g[0]});
     for (int16_t i = 0; i < 13; ++i)
         items.push_back({QStringLiteral("coins %1: %2").arg(i).arg(QLatin1String(kCountries[i])),
-                         &money::coinStrip(i), 140.7, 21.0, i % 2 == 0});
+                         &money::coinStrip(i), 140.7, 21.0, i == 0});
     items.push_back({QStringLiteral("background tile"), &money::backgroundTile(), 640 * kScreenMm,
                      480 * kScreenMm, true});
     items.push_back(
@@ -105,40 +137,71 @@ std::vector<Item> catalogue()
     return items;
 }
 
+// The caption under a picture: name and size on one line when that fits the
+// picture's width, else on two lines.
+QStringList captionOf(const Item& item)
+{
+    const QString size = QStringLiteral("%1 x %2 mm").arg(item.width, 0, 'f', 1).arg(item.height, 0, 'f', 1);
+    const QString one = QStringLiteral("%1  (%2)").arg(item.caption, size);
+    if (captionWidthMm(one) <= item.width)
+        return {one};
+    return {item.caption, size};
+}
+
+// Fills the pages row by row, left to right. A picture takes the width of its
+// caption when that is wider than the picture, so no caption runs into the
+// next one.
 std::vector<Placed> layout(const std::vector<Item>& items, int& pages)
 {
     std::vector<Placed> placed;
+    const double top = kMargin + kHeader;
     int page = 0;
-    double x = kMargin, y = kMargin, rowH = 0;
+    double x = kMargin, y = top, rowH = 0;
     for (const Item& item : items) {
-        const bool fits = x + std::max(item.width, kSmallSlot) <= kPageW - kMargin;
-        if ((item.newRow || !fits) && x > kMargin) {
+        const QStringList caption = captionOf(item);
+        double slot = item.width;
+        for (const QString& line : caption)
+            slot = std::max(slot, captionWidthMm(line));
+        const double h = item.height + 0.8 + double(caption.size()) * kLineMm;
+        if (x > kMargin && (item.newRow || x + slot > kPageW - kMargin)) {
             x = kMargin;
-            y += rowH + kGap;
+            y += rowH + kRowGap;
             rowH = 0;
         }
-        if (y + item.height + kCaption > kPageH - kMargin) {
+        if (y + h > kPageH - kMargin && y > top) {
             ++page;
             x = kMargin;
-            y = kMargin;
+            y = top;
             rowH = 0;
         }
-        placed.push_back({page, QRectF(x, y, item.width, item.height), &item});
-        // small pictures get room for their caption
-        x += std::max(item.width, kSmallSlot) + kGap;
-        rowH = std::max(rowH, item.height + kCaption);
+        placed.push_back({page, QRectF(x, y, item.width, item.height), caption, &item});
+        x += slot + kGap;
+        rowH = std::max(rowH, h);
     }
     pages = page + 1;
     return placed;
 }
 
-void drawPage(QPainter& p, const std::vector<Placed>& placed, int page, double pxPerMm)
+void drawPage(QPainter& p, const std::vector<Placed>& placed, int page, int pages, double pxPerMm)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(6, int(2.4 * pxPerMm)));
-    p.setFont(font);
+    // the title line with a rule beneath it
+    const double right = (kPageW - kMargin) * pxPerMm;
+    const double base = (kMargin + kTitleMm) * pxPerMm;
+    p.setPen(QColor(30, 30, 30));
+    p.setFont(captionFont(pxPerMm, kTitleMm, true));
+    p.drawText(QPointF(kMargin * pxPerMm, base), QStringLiteral("Numivo artwork at its printed size"));
+    p.setFont(captionFont(pxPerMm));
+    const QString note =
+        QStringLiteral("notes and coin strips at 70 % of real size, screen pictures at 96 dpi"
+                       "   \u00b7   page %1 of %2")
+            .arg(page + 1)
+            .arg(pages);
+    p.drawText(QPointF(right - QFontMetricsF(p.font()).horizontalAdvance(note), base), note);
+    p.setPen(QPen(QColor(150, 150, 150), 0.25 * pxPerMm));
+    p.drawLine(QPointF(kMargin * pxPerMm, base + 1.6 * pxPerMm), QPointF(right, base + 1.6 * pxPerMm));
+
     for (const Placed& pl : placed) {
         if (pl.page != page)
             continue;
@@ -149,11 +212,17 @@ void drawPage(QPainter& p, const std::vector<Placed>& placed, int page, double p
         p.setBrush(Qt::NoBrush);
         p.drawRect(r);
         p.setPen(QColor(60, 60, 60));
-        p.drawText(QPointF(r.left(), r.bottom() + 3.2 * pxPerMm), QStringLiteral("%1  (%2 x %3 mm)")
-                                                                      .arg(pl.item->caption)
-                                                                      .arg(pl.item->width, 0, 'f', 1)
-                                                                      .arg(pl.item->height, 0, 'f', 1));
+        for (int k = 0; k < pl.caption.size(); ++k)
+            p.drawText(QPointF(r.left(), r.bottom() + (0.8 + kFontMm + k * kLineMm) * pxPerMm),
+                       pl.caption[k]);
     }
+}
+
+// Creates the folder that is to hold `file` when it is missing.
+bool makeFolderFor(const QString& file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    return QDir(folder).exists() || QDir().mkpath(folder);
 }
 
 } // namespace
@@ -170,6 +239,12 @@ int main(int argc, char* argv[])
     const QString pdfPath = QString::fromLocal8Bit(argv[1]);
     const QString pngPath = QString::fromLocal8Bit(argv[2]);
     const int dpi = argc > 3 ? std::max(50, std::min(600, std::atoi(argv[3]))) : 200;
+    for (const QString& out : {pdfPath, pngPath}) {
+        if (!makeFolderFor(out)) {
+            std::fprintf(stderr, "cannot create the folder for %s\n", qPrintable(out));
+            return 1;
+        }
+    }
 
     std::vector<Item> items;
     try {
@@ -182,9 +257,7 @@ int main(int argc, char* argv[])
     const std::vector<Placed> placed = layout(items, pages);
 
     QPdfWriter pdf(pdfPath);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Landscape);
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
     pdf.setResolution(600);
     pdf.setTitle(QStringLiteral("Numivo artwork contact sheet"));
     {
@@ -196,7 +269,7 @@ int main(int argc, char* argv[])
         for (int page = 0; page < pages; ++page) {
             if (page > 0)
                 pdf.newPage();
-            drawPage(p, placed, page, 600 / 25.4);
+            drawPage(p, placed, page, pages, 600 / 25.4);
         }
     }
 
@@ -209,7 +282,7 @@ int main(int argc, char* argv[])
         QImage one(pageW, pageH, QImage::Format_RGB32);
         one.fill(Qt::white);
         QPainter p(&one);
-        drawPage(p, placed, page, pxPerMm);
+        drawPage(p, placed, page, pages, pxPerMm);
         p.end();
         QPainter s(&sheet);
         s.drawImage(0, page * (pageH + sep), one);
