@@ -120,9 +120,10 @@ std::vector<Item> catalogue()
     }
     const char* const flags[] = {"about_flag_de.svg", "about_flag_gb.svg", "about_flag_es.svg",
                                  "about_flag_it.svg"};
+    // the about dialog's flags on a row of their own, under the toolbar's
     for (const char* f : flags)
         items.push_back(
-            {QString::fromLatin1(f).chopped(4), loadArt(f), 32 * kScreenMm, 20 * kScreenMm, false});
+            {QString::fromLatin1(f).chopped(4), loadArt(f), 32 * kScreenMm, 20 * kScreenMm, f == flags[0]});
     // the same small pictures four times larger, to judge their details
     first = true;
     for (const char* f : icons) {
