@@ -181,12 +181,11 @@ void frmEuro::createControls()
 
 void frmEuro::closeEvent(QCloseEvent* event)
 {
+    // Form_Unload never keeps the window open: it ends the program, and only
+    // a reporter's answer that lets it return brings us back here.
     int16_t Cancel = 0;
     rt::runHandler([&] { Form_Unload(Cancel); });
-    if (Cancel != 0)
-        event->ignore();
-    else
-        QWidget::closeEvent(event);
+    QWidget::closeEvent(event);
 }
 
 } // namespace app

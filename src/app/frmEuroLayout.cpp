@@ -53,26 +53,6 @@ QPoint pixels(const QPointF& p)
     return p.toPoint();
 }
 
-// Both bounds inclusive, a 16-bit counter: the next step past 32767 overflows.
-template <typename Bound, typename Body>
-void forStep(rt::Trap& t, int32_t forLine, int32_t nextLine, int16_t step, Bound bound, Body body)
-{
-    int16_t last = 0;
-    if (!t(forLine, [&] { last = bound(); }))
-        return;
-    int16_t v = 0;
-    while (t.running() && v <= last) {
-        body(v);
-        bool advanced = false;
-        t(nextLine, [&] {
-            v = rt::Add16(v, step);
-            advanced = true;
-        });
-        if (!advanced)
-            return;
-    }
-}
-
 QRadioButton* option(const std::array<QRadioButton*, 16>& options, int16_t index)
 {
     if (index < 0 || index >= static_cast<int16_t>(options.size()) || !options[static_cast<size_t>(index)])
@@ -106,15 +86,15 @@ void frmEuro::Form_Resize()
         canvas.fill(TileGround);
         painter.begin(&canvas);
     });
-    forStep(
-        t, 50090, 50130, static_cast<int16_t>(TileSize.height()),
+    rt::forLoop(
+        t, 50090, 50130, 0, static_cast<int16_t>(TileSize.height()),
         [&] {
             return rt::CInt(
                 rt::IntDiv(rt::CLng(screenPixels.height() * twipsPerPixel), rt::CLng(twipsPerPixel)));
         },
         [&](int16_t y) {
-            forStep(
-                t, 50100, 50120, static_cast<int16_t>(TileSize.width()),
+            rt::forLoop(
+                t, 50100, 50120, 0, static_cast<int16_t>(TileSize.width()),
                 [&] {
                     return rt::CInt(
                         rt::IntDiv(rt::CLng(screenPixels.width() * twipsPerPixel), rt::CLng(twipsPerPixel)));

@@ -111,7 +111,7 @@ void frmEuro::PicBut_click(int16_t Index)
                 printer.killDoc();
         } catch (...) {
         }
-        if (t.left()) {
+        if (!t.running()) {
             try {
                 if (copiesKept)
                     printer.setCopies(copies);

@@ -5,19 +5,10 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-// The artwork sits in a static library; naming its initialiser keeps it
-// linked into every program that shows these pictures.
-static void initArtwork()
-{
-    Q_INIT_RESOURCE(artwork);
-}
-
 namespace info {
 
 ImageBox::ImageBox(const QString& resource, QWidget* parent) : QWidget(parent)
 {
-    static const bool registered = (initArtwork(), true);
-    Q_UNUSED(registered);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     if (QFile::exists(resource)) {

@@ -11,13 +11,6 @@
 #include <map>
 #include <memory>
 
-// The artwork is compiled into a static library; naming its initialiser here
-// makes the linker keep it in every program that uses the catalogue.
-static void initArtwork()
-{
-    Q_INIT_RESOURCE(artwork);
-}
-
 namespace money {
 namespace {
 
@@ -55,8 +48,6 @@ constexpr std::array<IconFile, 8> kIconFiles = {{
 // the references handed out stay valid.
 QSvgRenderer& cached(const char* file)
 {
-    static const bool registered = (initArtwork(), true);
-    Q_UNUSED(registered);
     static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
     const QString name = QString::fromLatin1(file);
     auto it = renderers.find(name);
@@ -76,8 +67,6 @@ QSvgRenderer& cached(const char* file)
 
 QString artPath(const QString& fileName)
 {
-    static const bool registered = (initArtwork(), true);
-    Q_UNUSED(registered);
     return QStringLiteral(":/art/") + fileName;
 }
 

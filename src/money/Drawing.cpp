@@ -28,29 +28,6 @@ const NoteDim& sizeOf(const PageState& state, int16_t idx)
     return state.NoteSize[static_cast<size_t>(idx)];
 }
 
-// A counted loop with its own numbered statements: `forLine` works out the
-// upper bound (rows are counted from 1), `body` runs the statements of one
-// pass and `nextLine` advances the 16-bit counter. A failing bound skips the
-// loop; a counter that cannot advance ends it.
-template <typename Bound, typename Body>
-void forRows(rt::Trap& t, int32_t forLine, int32_t nextLine, Bound bound, Body body)
-{
-    int16_t last = 0;
-    if (!t(forLine, [&] { last = bound(); }))
-        return;
-    int16_t r = 1;
-    while (t.running() && r <= last) {
-        body(r);
-        bool advanced = false;
-        t(nextLine, [&] {
-            r = rt::Add16(r, 1);
-            advanced = true;
-        });
-        if (!advanced)
-            return;
-    }
-}
-
 // The part that notes and coins share: left edge, the two vertical cut lines
 // and one horizontal line per row edge. Leaves Y at the first row's top.
 struct Grid {
@@ -79,8 +56,8 @@ void drawGrid(rt::Trap& t, Surface& surface, Grid& g)
         surface.line(x, g.Y, x, g.Y + g.h() * g.n() + GridExtra);
     });
     t(50090, [&] { g.Y = surface.ScaleHeight() * state.TopFraction + Overhang; });
-    forRows(
-        t, 50110, 50130, [&] { return rt::CInt(g.n() + 1); },
+    rt::forLoop(
+        t, 50110, 50130, 1, 1, [&] { return rt::CInt(g.n() + 1); },
         [&](int16_t r) {
             t(50120, [&] {
                 const float y = g.Y + g.h() * static_cast<float>(r - 1);
@@ -96,8 +73,8 @@ void PaintNotes(Surface& surface, const PageState& state, int16_t idx, float sca
     rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("PaintNotes"));
     Grid g{state, idx, scale};
     drawGrid(t, surface, g);
-    forRows(
-        t, 50150, 50180, [&] { return rt::CInt(g.n()); },
+    rt::forLoop(
+        t, 50150, 50180, 1, 1, [&] { return rt::CInt(g.n()); },
         [&](int16_t) {
             t(50160, [&] { surface.paintPicture(notePicture(idx), g.X, g.Y, g.w(), g.h()); });
             t(50170, [&] { g.Y = g.Y + g.h(); });
@@ -113,15 +90,15 @@ void PaintCoins(Surface& surface, const PageState& state, int16_t idx, float sca
     if (!t(50150, [&] { common = idx == CoinStripSel; }))
         return;
     if (common) {
-        forRows(
-            t, 50160, 50190, [&] { return rt::CInt(g.n()); },
+        rt::forLoop(
+            t, 50160, 50190, 1, 1, [&] { return rt::CInt(g.n()); },
             [&](int16_t) {
                 t(50170, [&] { surface.paintPicture(coinStrip(0), g.X, g.Y, g.w(), g.h()); });
                 t(50180, [&] { g.Y = g.Y + g.h(); });
             });
     } else {
-        forRows(
-            t, 50210, 50240, [&] { return rt::CInt(g.n()); },
+        rt::forLoop(
+            t, 50210, 50240, 1, 1, [&] { return rt::CInt(g.n()); },
             [&](int16_t r) {
                 // Only twelve countries have strips; later rows stay empty
                 // inside the grid rather than report a missing picture.

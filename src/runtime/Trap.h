@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Numbers.h"
 #include "runtime/PendingError.h"
 
 #include <QString>
@@ -56,7 +57,6 @@ class Trap {
     {
         if (left_)
             return false;
-        line_ = line;
         for (;;) {
             try {
                 step();
@@ -76,12 +76,12 @@ class Trap {
         }
     }
 
-    // A statement with the trap switched off: its error is dropped silently.
-    template <typename Step> bool unarmed(int32_t line, Step&& step)
+    // A statement with the trap switched off: its error is dropped silently,
+    // so its number is never reported; it stays to name the statement.
+    template <typename Step> bool unarmed(int32_t /*line*/, Step&& step)
     {
         if (left_)
             return false;
-        line_ = line;
         try {
             step();
         } catch (...) {
@@ -91,17 +91,35 @@ class Trap {
 
     // True while the procedure goes on (not left by cancel).
     bool running() const { return !left_; }
-    bool left() const { return left_; }
-    int32_t line() const { return line_; }
-    const QString& module() const { return module_; }
-    const QString& procedure() const { return procedure_; }
 
   private:
     QString module_;
     QString procedure_;
-    int32_t line_ = 0;
     bool left_ = false;
 };
+
+// A counted loop with its own numbered statements, both bounds inclusive:
+// `forLine` works out the upper bound, `body` runs the statements of one
+// pass and `nextLine` adds `step` to the 16-bit counter. A failing bound
+// skips the loop; a counter that cannot advance (past 32767) ends it.
+template <typename Bound, typename Body>
+void forLoop(Trap& t, int32_t forLine, int32_t nextLine, int16_t first, int16_t step, Bound bound, Body body)
+{
+    int16_t last = 0;
+    if (!t(forLine, [&] { last = bound(); }))
+        return;
+    int16_t v = first;
+    while (t.running() && v <= last) {
+        body(v);
+        bool advanced = false;
+        t(nextLine, [&] {
+            v = Add16(v, step);
+            advanced = true;
+        });
+        if (!advanced)
+            return;
+    }
+}
 
 // Runs a window event handler. An error that escapes its trap (one raised
 // inside the reporter while no caller is there to take it) is written to

@@ -6,13 +6,13 @@
 #include "lang/ModResFiles.h"
 #include "money/Drawing.h"
 #include "money/PrintedSizes.h"
-#include "money/RecordingSurface.h"
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
 #include "platform/QtPrinter.h"
 #include "runtime/ErrorTable.h"
 #include "support/FakeReporter.h"
 #include "support/PdfTools.h"
+#include "support/RecordingSurface.h"
 #include "support/WhenModal.h"
 
 #include <QComboBox>
@@ -76,9 +76,9 @@ class PrintRunCups : public testing::Test {
     double pxY(double mm) const { return (printer.physicalOffsetY() / 300.0 * 25.4 + mm) / 25.4 * kDpi; }
 
     // The cut lines the program's geometry gives for this page, in mm.
-    std::vector<money::RecordingSurface::Call> expectedLines() const
+    std::vector<RecordingSurface::Call> expectedLines() const
     {
-        money::RecordingSurface sheet(printer.ScaleWidth(), printer.ScaleHeight());
+        RecordingSurface sheet(printer.ScaleWidth(), printer.ScaleHeight());
         if (w->page.SelIndex < 14)
             money::PaintNotes(sheet, w->page, w->page.SelIndex, 1);
         else

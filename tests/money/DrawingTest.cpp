@@ -1,14 +1,12 @@
 #include "money/Drawing.h"
 #include "money/Catalogue.h"
-#include "money/RecordingSurface.h"
 #include "runtime/ErrorTable.h"
 #include "support/FakeReporter.h"
+#include "support/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using money::RecordingSurface;
 
 constexpr float Tol = 1e-3f;
 

@@ -1,9 +1,9 @@
 #include "money/Drucker.h"
 #include "money/PageGeometry.h"
-#include "money/RecordingSurface.h"
 #include "runtime/ErrorTable.h"
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
+#include "support/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +148,7 @@ class ScaleFactorTest : public testing::Test {
   protected:
     FakeReporter reporter;
     FakePrinter printer;
-    money::RecordingSurface preview{300, 400};
+    RecordingSurface preview{300, 400};
     money::PageState state = sizedState();
 
     void setPrintableHeight(double mm)
@@ -197,7 +197,7 @@ TEST_F(ScaleFactorTest, LeavesThePrinterInMillimetresAndThePreviewCleared)
     run();
     EXPECT_EQ(printer.mode, platform::ScaleMillimeters);
     ASSERT_EQ(preview.calls.size(), 2u);
-    EXPECT_EQ(preview.calls.back().kind, money::RecordingSurface::Clear);
+    EXPECT_EQ(preview.calls.back().kind, RecordingSurface::Clear);
     EXPECT_EQ(state.LeftMargin, 5);
     EXPECT_EQ(state.RightMargin, 6);
 }

@@ -5,8 +5,8 @@
 #include "money/PageState.h"
 #include "money/PrintedSizes.h"
 #include "money/PrinterSurface.h"
-#include "money/RecordingSurface.h"
 #include "money/SheetNames.h"
+#include "money/Surface.h"
 #include "platform/Printer.h"
 #include "platform/QtPrinter.h"
 #include "runtime/PendingError.h"
@@ -87,9 +87,12 @@ class StopReporter : public rt::Reporter {
 };
 
 // A preview that nobody sees: the geometry clears one on the way.
-class NoPreview : public money::RecordingSurface {
+class NoPreview : public money::ErasableSurface {
   public:
-    NoPreview() : RecordingSurface(1, 1) {}
+    float ScaleWidth() const override { return 1; }
+    float ScaleHeight() const override { return 1; }
+    void line(float, float, float, float) override {}
+    void paintPicture(QSvgRenderer&, float, float, float, float) override {}
     void clear() override {}
 };
 

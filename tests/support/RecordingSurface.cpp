@@ -1,8 +1,6 @@
-#include "money/RecordingSurface.h"
+#include "support/RecordingSurface.h"
 
 #include <algorithm>
-
-namespace money {
 
 void RecordingSurface::line(float x1, float y1, float x2, float y2)
 {
@@ -31,12 +29,6 @@ void RecordingSurface::clear()
     calls.push_back(c);
 }
 
-void RecordingSurface::resize(float width, float height)
-{
-    width_ = width;
-    height_ = height;
-}
-
 std::vector<RecordingSurface::Call> RecordingSurface::lines() const
 {
     std::vector<Call> out;
@@ -58,5 +50,3 @@ int RecordingSurface::clears() const
     return static_cast<int>(
         std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.kind == Clear; }));
 }
-
-} // namespace money

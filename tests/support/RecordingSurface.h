@@ -5,11 +5,10 @@
 #include <QRectF>
 #include <vector>
 
-namespace money {
-
 // A surface of a given size that keeps every call made on it, in order, so
-// that tests can compare the drawing with exact figures.
-class RecordingSurface : public ErasableSurface {
+// that tests can compare the drawing with exact figures. Only the interface
+// comes from money/, so no test program links the drawing code for it.
+class RecordingSurface : public money::ErasableSurface {
   public:
     enum Kind { Line, Picture, Clear };
     struct Call {
@@ -27,8 +26,6 @@ class RecordingSurface : public ErasableSurface {
     void paintPicture(QSvgRenderer& picture, float x, float y, float width, float height) override;
     void clear() override;
 
-    void resize(float width, float height);
-
     std::vector<Call> calls;
     // The same calls split by kind.
     std::vector<Call> lines() const;
@@ -39,5 +36,3 @@ class RecordingSurface : public ErasableSurface {
     float width_;
     float height_;
 };
-
-} // namespace money

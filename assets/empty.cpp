@@ -1,1 +1,0 @@
-// Stands in for the artwork resource until the first picture exists.
