@@ -5,6 +5,7 @@
 #include "lang/ModResFiles.h"
 #include "money/PreviewBox.h"
 #include "support/FakeReporter.h"
+#include "support/QStringPrinting.h"
 
 #include <QAccessible>
 #include <QLineEdit>

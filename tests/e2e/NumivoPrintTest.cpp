@@ -193,6 +193,7 @@ struct FillSheet {
     int16_t columns = 0;
     float rows = 0;
     float width = 0, height = 0; // of one picture, mm
+    float printableWidth = 0;
     double offsetXmm = 0, offsetYmm = 0;
     std::vector<money::RecordingSurface::Call> lines;
     std::vector<money::RecordingSurface::Call> pictures;
@@ -214,6 +215,7 @@ FillSheet fillSheet(QPageSize::PageSizeId paper, int16_t sel, const QString& scr
     f.height = state.NoteSize[static_cast<size_t>(sel)].Height;
     f.rows = state.NotesPerPage;
     f.columns = money::FillColumns(printer.ScaleWidth(), state.LeftMargin, f.width);
+    f.printableWidth = printer.ScaleWidth();
     money::RecordingSurface sheet(printer.ScaleWidth(), printer.ScaleHeight());
     if (sel < 14)
         money::PaintNotes(sheet, state, sel, 1, f.columns);
@@ -299,10 +301,20 @@ TEST(NumivoPrint, FillLayoutCutLinesOnA4AndLetter)
                         << "horizontal cut line at " << l.y1 << " mm, right end";
                 }
             }
-            // The grid's 10 mm overhangs lie inside the printable width.
-            const auto& top = f.lines[static_cast<size_t>(f.columns + 1)];
-            EXPECT_GE(top.x1, 0.0f);
-            EXPECT_LE(top.x2, f.lines.front().x1 + f.width * static_cast<float>(f.columns) + 10.0f + 1e-3f);
+            // The grid by the formulas: vertical lines one picture width
+            // apart (the right one a unit inside), horizontal lines reaching
+            // 10 mm beyond the outer pictures, all inside the printable width.
+            const float X = f.lines.front().x1;
+            const float across = f.width * static_cast<float>(f.columns);
+            EXPECT_NEAR(f.lines[1].x1, X + across - 1, 1e-3);
+            for (size_t k = 2; k < static_cast<size_t>(f.columns + 1); ++k)
+                EXPECT_NEAR(f.lines[k].x1, X + f.width * static_cast<float>(k - 1), 1e-3);
+            for (size_t k = static_cast<size_t>(f.columns + 1); k < f.lines.size(); ++k) {
+                EXPECT_NEAR(f.lines[k].x1, X - 10, 1e-3);
+                EXPECT_NEAR(f.lines[k].x2, X + across + 10, 1e-3);
+            }
+            EXPECT_GE(X - 10, 0.0f);
+            EXPECT_LE(X + across + 10, f.printableWidth);
             // Pictures at 70 %, side by side without gaps: each column's
             // left edge one picture width from the last.
             for (size_t k = 1; k < static_cast<size_t>(f.columns); ++k)

@@ -300,6 +300,11 @@ const FillCase kFillCases[] = {
     {"no picture width", 200, 5, 0, 1},
 };
 
+void PrintTo(const FillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FillColumnsCases : public testing::TestWithParam<FillCase> {};
 
 TEST_P(FillColumnsCases, ColumnsThatFit)
