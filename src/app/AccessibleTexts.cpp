@@ -77,8 +77,8 @@ size_t languageOf(int16_t langNo)
 // holds none for this language.
 QString tableOr(int16_t langNo, int16_t id, AccessibleText ours)
 {
-    // The window's own texts report an id beyond the 16-bit range; here the
-    // name simply falls back to our text.
+    // A key beyond the 16-bit range is already reported once by Sprache
+    // for the visible text; the name then falls back to our own text.
     if (langNo >= 0 && langNo <= std::numeric_limits<int16_t>::max() - id) {
         const QString text = plainName(lang::GetLang(static_cast<int16_t>(langNo + id)));
         if (!text.isEmpty())
