@@ -1,5 +1,6 @@
 #include "app/frmEuro.h"
 
+#include "app/AccessibleTexts.h"
 #include "info/frmInfo.h"
 #include "lang/Allgemein.h"
 #include "lang/Globals.h"
@@ -91,6 +92,8 @@ void frmEuro::Sprache()
     t(50140, [&] { mnuUeber->setText(text(137)); });
     t(50150, [&] { optIndex[14]->setText(text(139)); });
     t(50151, [&] { optIndex[15]->setText(text(139)); });
+    // Screen readers get the same language, from the texts just set.
+    applyAccessibleTexts(*this, LangNo);
 }
 
 } // namespace app

@@ -14,6 +14,10 @@ namespace {
 // Kept free below the pictures, in millimetres.
 constexpr float SpaceBelow = 10;
 constexpr int16_t LastSelIndex = 15;
+// The horizontal cut lines reach this far beyond the outer pictures.
+constexpr float Overhang = 10;
+// More columns than any paper Qt knows could hold of the narrowest picture.
+constexpr int16_t MaxColumns = 64;
 } // namespace
 
 void ScaleFactor(platform::Printer& printer, PageState& state, ErasableSurface& preview)
@@ -32,6 +36,27 @@ void ScaleFactor(platform::Printer& printer, PageState& state, ErasableSurface& 
     });
     t(50090,
       [&] { state.TopFraction = static_cast<float>(rt::FDiv(state.TopMargin, printer.ScaleHeight())); });
+}
+
+float GridLeft(float surfaceWidth, int16_t leftMargin, float gridWidth)
+{
+    return static_cast<float>(
+        rt::IntDiv(rt::CLng(surfaceWidth + static_cast<float>(leftMargin) - gridWidth), 2));
+}
+
+int16_t FillColumns(float printableWidth, int16_t leftMargin, float pictureWidth)
+{
+    if (!(pictureWidth > 0) || !(printableWidth > 0))
+        return 1;
+    auto fits = [&](int16_t columns) {
+        const float across = pictureWidth * static_cast<float>(columns);
+        const float left = GridLeft(printableWidth, leftMargin, across);
+        return left - Overhang >= 0 && left + across + Overhang <= printableWidth;
+    };
+    int16_t columns = 1;
+    while (columns < MaxColumns && fits(static_cast<int16_t>(columns + 1)))
+        ++columns;
+    return columns;
 }
 
 } // namespace money

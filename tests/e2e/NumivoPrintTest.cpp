@@ -1,12 +1,22 @@
 // numivo-print as a user runs it: arguments, errors and exit codes, PDF
 // files with one sheet per selection, and a job on the print queue.
 #include "CupsQueue.h"
+#include "money/Drawing.h"
+#include "money/PageGeometry.h"
+#include "money/PrintedSizes.h"
+#include "platform/QtPrinter.h"
+#include "support/FakeReporter.h"
 #include "support/PdfTools.h"
+#include "support/RecordingSurface.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,7 +62,13 @@ TEST(NumivoPrint, BadArgumentsAndUnusableTargetsFailClearly)
         {{QStringLiteral("fives")}, 2, "unknown selection"},
         {{QStringLiteral("0"), QStringLiteral("--copies"), QStringLiteral("0")}, 2, "from 1 to 99"},
         {{QStringLiteral("0"), QStringLiteral("--copies")}, 2, "needs a whole number"},
-        {{QStringLiteral("0"), QStringLiteral("--paper"), QStringLiteral("A3")}, 2, "use A4 or Letter"},
+        {{QStringLiteral("0"), QStringLiteral("--paper"), QStringLiteral("A3x")}, 2, "unknown paper \"A3x\""},
+        // An unknown paper lists the known ones.
+        {{QStringLiteral("0"), QStringLiteral("--paper"), QStringLiteral("Foolscap")}, 2, "A5, A6"},
+        {{QStringLiteral("0"), QStringLiteral("--paper"), QStringLiteral("Foolscap")}, 2, "Tabloid"},
+        {{QStringLiteral("0"), QStringLiteral("--paper")}, 2, "needs a paper name"},
+        {{QStringLiteral("0"), QStringLiteral("--layout"), QStringLiteral("grid")}, 2, "use column or fill"},
+        {{QStringLiteral("0"), QStringLiteral("--layout")}, 2, "--layout needs column or fill"},
         {{QStringLiteral("0"), QStringLiteral("--colour")}, 2, "unknown option \"--colour\""},
         {{QStringLiteral("0"), QStringLiteral("-p"), QStringLiteral("Q"), QStringLiteral("-o"), pdf},
          2,
@@ -136,4 +152,194 @@ TEST(NumivoPrint, PrintsOnANamedPrinterWithCopies)
     r = numivoPrint({QStringLiteral("0"), QStringLiteral("--printer"), cupsqueue::stoppedQueueName()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("stopped"))) << r.err.toStdString();
+}
+
+// Papers by the names Qt gives them, upright or turned: the PDF page has
+// the paper's size in points.
+TEST(NumivoPrint, AnyPaperQtKnowsUprightOrTurned)
+{
+    if (!pdftools::available())
+        GTEST_SKIP() << "poppler-utils (pdfinfo) are not installed";
+    QTemporaryDir dir;
+    struct Case {
+        const char* paper;
+        bool landscape;
+        double widthMm, heightMm;
+    };
+    for (const Case& c :
+         {Case{"A5", false, 148, 210}, Case{"a3", false, 297, 420}, Case{"Legal", false, 215.9, 355.6},
+          Case{"Tabloid", false, 279.4, 431.8}, Case{"A4", true, 297, 210}}) {
+        const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(c.paper)));
+        QStringList args{QStringLiteral("0"), QStringLiteral("--paper"), QLatin1String(c.paper),
+                         QStringLiteral("--pdf"), pdf};
+        if (c.landscape)
+            args << QStringLiteral("--landscape");
+        const CliRun r = numivoPrint(args);
+        ASSERT_EQ(r.exitCode, 0) << c.paper << ": " << r.err.toStdString();
+        const auto info = pdftools::info(pdf);
+        ASSERT_TRUE(info) << c.paper;
+        EXPECT_NEAR(info->widthPt, c.widthMm / 25.4 * 72, 1.5) << c.paper;
+        EXPECT_NEAR(info->heightPt, c.heightMm / 25.4 * 72, 1.5) << c.paper;
+    }
+}
+
+namespace {
+
+constexpr int kDpi = 150;
+
+// The sheet numivo-print draws for `sel` in the fill layout, worked out by
+// the program's own geometry on a PDF printer of the same paper.
+struct FillSheet {
+    int16_t columns = 0;
+    float rows = 0;
+    float width = 0, height = 0; // of one picture, mm
+    float printableWidth = 0;
+    double offsetXmm = 0, offsetYmm = 0;
+    std::vector<RecordingSurface::Call> lines;
+    std::vector<RecordingSurface::Call> pictures;
+};
+
+FillSheet fillSheet(QPageSize::PageSizeId paper, int16_t sel, const QString& scratch)
+{
+    FakeReporter reporter;
+    platform::QtPrinter printer;
+    printer.selectFile(scratch);
+    printer.qprinter().setPageSize(QPageSize(paper));
+    money::PageState state;
+    money::fillPrintedSizes(state);
+    state.SelIndex = sel;
+    RecordingSurface preview(1, 1);
+    money::ScaleFactor(printer, state, preview);
+    FillSheet f;
+    f.width = state.NoteSize[static_cast<size_t>(sel)].Width;
+    f.height = state.NoteSize[static_cast<size_t>(sel)].Height;
+    f.rows = state.NotesPerPage;
+    f.columns = money::FillColumns(printer.ScaleWidth(), state.LeftMargin, f.width);
+    f.printableWidth = printer.ScaleWidth();
+    RecordingSurface sheet(printer.ScaleWidth(), printer.ScaleHeight());
+    if (sel < 14)
+        money::PaintNotes(sheet, state, sel, 1, f.columns);
+    else
+        money::PaintCoins(sheet, state, sel, 1, f.columns);
+    f.lines = sheet.lines();
+    f.pictures = sheet.pictures();
+    f.offsetXmm = printer.physicalOffsetX() / 300.0 * 25.4;
+    f.offsetYmm = printer.physicalOffsetY() / 300.0 * 25.4;
+    EXPECT_TRUE(reporter.reports.empty());
+    return f;
+}
+
+} // namespace
+
+// --layout fill on A4 and Letter, every selection: as many columns as the
+// printable width holds, each cut line found on the 150 dpi raster where
+// the geometry puts it (the outer and the shared vertical lines in the gaps
+// above and below the pictures, every horizontal line at both of its ends),
+// every picture of the first and last row inked, nothing scaled.
+TEST(NumivoPrint, FillLayoutCutLinesOnA4AndLetter)
+{
+    if (!pdftools::available())
+        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftoppm) are not installed";
+    QTemporaryDir dir;
+    struct Paper {
+        const char* name;
+        QPageSize::PageSizeId id;
+    };
+    for (const Paper& paper : {Paper{"A4", QPageSize::A4}, Paper{"Letter", QPageSize::Letter}}) {
+        const QString pdf = dir.filePath(QStringLiteral("fill-%1.pdf").arg(QLatin1String(paper.name)));
+        const CliRun r =
+            numivoPrint({QStringLiteral("all"), QStringLiteral("--layout"), QStringLiteral("fill"),
+                         QStringLiteral("--paper"), QLatin1String(paper.name), QStringLiteral("--pdf"), pdf});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const auto info = pdftools::info(pdf);
+        ASSERT_TRUE(info);
+        ASSERT_EQ(info->pages, 16);
+        int twoOrMore = 0;
+        for (int16_t sel = 0; sel < 16; ++sel) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, selection %2").arg(QLatin1String(paper.name)).arg(sel).toStdString());
+            const FillSheet f = fillSheet(paper.id, sel, dir.filePath(QStringLiteral("scratch.pdf")));
+            ASSERT_GE(f.columns, 1);
+            twoOrMore += f.columns > 1 ? 1 : 0;
+            // The progress line tells the same count.
+            EXPECT_TRUE(
+                QRegularExpression(QStringLiteral("Sheet %1 of 16: [^\\n]*, %2 rows in %3 column\\(s\\)\\n")
+                                       .arg(sel + 1)
+                                       .arg(static_cast<int>(f.rows))
+                                       .arg(f.columns))
+                    .match(r.out)
+                    .hasMatch())
+                << r.out.toStdString();
+            // Two outer vertical lines, one shared per pair of neighbours,
+            // and one horizontal line per row edge.
+            ASSERT_EQ(f.lines.size(), static_cast<size_t>(f.columns + 1) + static_cast<size_t>(f.rows) + 1);
+            ASSERT_EQ(f.pictures.size(), static_cast<size_t>(f.columns) * static_cast<size_t>(f.rows));
+
+            const pdftools::Raster page = pdftools::rasterize(pdf, sel + 1, kDpi);
+            ASSERT_TRUE(page.valid());
+            auto px = [&](double mm) { return (f.offsetXmm + mm) / 25.4 * kDpi; };
+            auto py = [&](double mm) { return (f.offsetYmm + mm) / 25.4 * kDpi; };
+            auto i = [](double v) { return static_cast<int>(v); };
+            for (const auto& l : f.lines) {
+                if (l.x1 == l.x2) {
+                    const double x = px(l.x1);
+                    const int above =
+                        pdftools::greyColumn(page, i(x) - 3, i(x) + 3, i(py(l.y1 + 1)), i(py(l.y1 + 8)));
+                    EXPECT_LE(std::abs(above - x), 1.0) << "vertical cut line at " << l.x1 << " mm";
+                    const int below =
+                        pdftools::greyColumn(page, i(x) - 3, i(x) + 3, i(py(l.y2 - 8)), i(py(l.y2 - 1)));
+                    EXPECT_LE(std::abs(below - x), 1.0) << "vertical cut line at " << l.x1 << " mm, below";
+                } else {
+                    const double y = py(l.y1);
+                    const int left =
+                        pdftools::greyRow(page, i(y) - 3, i(y) + 3, i(px(l.x1 + 1)), i(px(l.x1 + 8)));
+                    EXPECT_LE(std::abs(left - y), 1.0)
+                        << "horizontal cut line at " << l.y1 << " mm, left end";
+                    const int right =
+                        pdftools::greyRow(page, i(y) - 3, i(y) + 3, i(px(l.x2 - 8)), i(px(l.x2 - 1)));
+                    EXPECT_LE(std::abs(right - y), 1.0)
+                        << "horizontal cut line at " << l.y1 << " mm, right end";
+                }
+            }
+            // The grid by the formulas: vertical lines one picture width
+            // apart (the right one a unit inside), horizontal lines reaching
+            // 10 mm beyond the outer pictures, all inside the printable width.
+            const float X = f.lines.front().x1;
+            const float across = f.width * static_cast<float>(f.columns);
+            EXPECT_NEAR(f.lines[1].x1, X + across - 1, 1e-3);
+            for (size_t k = 2; k < static_cast<size_t>(f.columns + 1); ++k)
+                EXPECT_NEAR(f.lines[k].x1, X + f.width * static_cast<float>(k - 1), 1e-3);
+            for (size_t k = static_cast<size_t>(f.columns + 1); k < f.lines.size(); ++k) {
+                EXPECT_NEAR(f.lines[k].x1, X - 10, 1e-3);
+                EXPECT_NEAR(f.lines[k].x2, X + across + 10, 1e-3);
+            }
+            EXPECT_GE(X - 10, 0.0f);
+            EXPECT_LE(X + across + 10, f.printableWidth);
+            // Pictures at 70 %, side by side without gaps: each column's
+            // left edge one picture width from the last.
+            for (size_t k = 1; k < static_cast<size_t>(f.columns); ++k)
+                EXPECT_NEAR(f.pictures[k].rect.left() - f.pictures[k - 1].rect.left(), f.width, 1e-3);
+            // Ink in the first and last row of every column.
+            const size_t n = f.pictures.size();
+            for (size_t k :
+                 {size_t{0}, static_cast<size_t>(f.columns) - 1, n - static_cast<size_t>(f.columns), n - 1}) {
+                const QRectF rect = f.pictures[k].rect;
+                int inked = 0, all = 0;
+                for (int y = i(py(rect.top() + 2)); y < py(rect.bottom() - 2); y += 3)
+                    for (int x = i(px(rect.left() + 2)); x < px(rect.right() - 2); x += 3) {
+                        const QColor c = page.at(x, y);
+                        ++all;
+                        inked += std::min({c.red(), c.green(), c.blue()}) < 245 ? 1 : 0;
+                    }
+                EXPECT_GT(all, 0);
+                EXPECT_GT(static_cast<double>(inked) / std::max(all, 1), sel >= 14 ? 0.1 : 0.5)
+                    << "picture " << k;
+            }
+        }
+        // The paper-saving layout saves paper on these papers: the fives
+        // and tens at least print two columns.
+        EXPECT_GE(twoOrMore, 2) << paper.name;
+    }
+    // The example users know: two columns of 5 EUR notes on A4.
+    EXPECT_EQ(fillSheet(QPageSize::A4, 0, dir.filePath(QStringLiteral("scratch.pdf"))).columns, 2);
 }

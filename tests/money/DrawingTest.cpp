@@ -175,4 +175,77 @@ TEST(PaintCoins, ThirteenthCountryRowStaysEmpty)
     EXPECT_NEAR(lines.back().y1, pics.back().rect.bottom() + 21.0, Tol);
 }
 
+// The paper-saving layout: two columns of fives side by side, centred as
+// one grid, the inner cut line shared, every line reaching 10 mm beyond the
+// outer notes.
+TEST(PaintNotes, TwoColumnsShareTheirInnerCutLine)
+{
+    FakeReporter reporter;
+    RecordingSurface page(200, 280);
+    money::PaintNotes(page, fivesOnA4(5), 0, 1, 2);
+    EXPECT_TRUE(reporter.reports.empty());
+
+    const auto lines = page.lines();
+    ASSERT_EQ(lines.size(), 3u + 6u);
+    // 200 + 5 - 168 = 37, halved: X = 18.
+    expectLine(lines[0], 18, 5, 18, 242);
+    expectLine(lines[1], 185, 5, 185, 242); // one unit inside the right edge, as the column
+    expectLine(lines[2], 102, 5, 102, 242); // the shared edge of the two columns
+    const float ys[] = {15, 58.4f, 101.8f, 145.2f, 188.6f, 232};
+    for (size_t i = 0; i < 6; ++i)
+        expectLine(lines[3 + i], 8, ys[i], 196, ys[i]);
+    const auto pics = page.pictures();
+    ASSERT_EQ(pics.size(), 10u);
+    for (size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(pics[i].picture, &money::notePicture(0));
+        EXPECT_NEAR(pics[i].rect.left(), i % 2 == 0 ? 18 : 102, Tol) << i;
+        EXPECT_NEAR(pics[i].rect.top(), ys[i / 2], Tol) << i;
+        EXPECT_NEAR(pics[i].rect.width(), 84, Tol) << i;
+    }
+}
+
+// One column asked for explicitly is the window's drawing, call for call.
+TEST(PaintNotes, OneColumnIsTheWindowsDrawing)
+{
+    FakeReporter reporter;
+    for (int16_t sel : {int16_t{0}, int16_t{14}, int16_t{15}}) {
+        RecordingSurface window(200, 280), one(200, 280);
+        if (sel < 14) {
+            money::PaintNotes(window, fivesOnA4(5), sel, 1);
+            money::PaintNotes(one, fivesOnA4(5), sel, 1, 1);
+        } else {
+            money::PaintCoins(window, fivesOnA4(12), sel, 1);
+            money::PaintCoins(one, fivesOnA4(12), sel, 1, 1);
+        }
+        ASSERT_EQ(window.calls.size(), one.calls.size()) << sel;
+        for (size_t i = 0; i < one.calls.size(); ++i) {
+            EXPECT_EQ(window.calls[i].x1, one.calls[i].x1) << sel << " call " << i;
+            EXPECT_EQ(window.calls[i].rect, one.calls[i].rect) << sel << " call " << i;
+        }
+    }
+}
+
+// Coin strips in three columns: every row one country, the same in every
+// column; the grid of the two coin selections is one.
+TEST(PaintCoins, NationalSidesOneCountryPerRowInEveryColumn)
+{
+    FakeReporter reporter;
+    RecordingSurface common(460, 280), national(460, 280);
+    money::PaintCoins(common, fivesOnA4(12), 14, 1, 3);
+    money::PaintCoins(national, fivesOnA4(12), 15, 1, 3);
+    EXPECT_TRUE(reporter.reports.empty());
+    EXPECT_EQ(grid(common), grid(national));
+    EXPECT_EQ(grid(national).size(), 4u + 13u);
+    const auto pics = national.pictures();
+    ASSERT_EQ(pics.size(), 36u);
+    // 460 + 5 - 422.1 = 42.9 -> 43 -> X = 21.
+    for (size_t i = 0; i < 36; ++i) {
+        const size_t row = i / 3, column = i % 3;
+        EXPECT_EQ(pics[i].picture, &money::coinStrip(static_cast<int16_t>(row + 1))) << i;
+        EXPECT_EQ(common.pictures()[i].picture, &money::coinStrip(0)) << i;
+        EXPECT_NEAR(pics[i].rect.left(), 21 + 140.7 * static_cast<double>(column), Tol) << i;
+        EXPECT_NEAR(pics[i].rect.top(), 15 + 21.0 * static_cast<double>(row), Tol) << i;
+    }
+}
+
 } // namespace

@@ -267,3 +267,61 @@ TEST_F(ScaleFactorTest, CancelLeavesTheProcedure)
 }
 
 } // namespace
+
+namespace {
+
+struct FillCase {
+    const char* name;
+    float printableWidth;
+    int16_t leftMargin;
+    float pictureWidth;
+    int16_t columns;
+};
+
+// Each figure names the grid that just fits or just fails: the left edge
+// comes from the same rounding as the single column, and the horizontal cut
+// lines need their 10 mm on both sides inside the printable width.
+const FillCase kFillCases[] = {
+    // 200 + 5 - 168 = 37 -> X 18: lines from 8 to 196.
+    {"two fives on a 200 mm width", 200, 5, 84.0f, 2},
+    // 200 + 5 - 177.8 -> 27 -> X 13: the lines would end at 200.8.
+    {"two tens need 200.8 mm", 200, 5, 88.9f, 1},
+    {"two tens at 202 mm", 202, 5, 88.9f, 2},
+    // A large left margin pushes the centred grid to the right: 31 + 178 > 200.
+    {"the left margin shifts the grid", 200, 30, 84.0f, 1},
+    // 188.5 + 1 - 168 = 21.5 rounds to 22, X 11, lines end at 189 > 188.5;
+    // rounding down would have given X 10 and a fit.
+    {"the sum rounds halves to even", 188.5f, 1, 84.0f, 1},
+    {"a half that rounds down fits", 188.5f, 0, 84.0f, 2},
+    {"three fives across a landscape page", 287, 5, 84.0f, 3},
+    {"coin strips two across a landscape A3", 410, 5, 140.7f, 2},
+    {"a picture wider than the page keeps its column", 130, 5, 140.7f, 1},
+    {"no printable width", 0, 5, 84.0f, 1},
+    {"no picture width", 200, 5, 0, 1},
+};
+
+void PrintTo(const FillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FillColumnsCases : public testing::TestWithParam<FillCase> {};
+
+TEST_P(FillColumnsCases, ColumnsThatFit)
+{
+    const FillCase& c = GetParam();
+    EXPECT_EQ(money::FillColumns(c.printableWidth, c.leftMargin, c.pictureWidth), c.columns) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FillColumnsCases, testing::ValuesIn(kFillCases));
+
+// The single column's left edge is the one GridLeft gives for one picture.
+TEST(GridLeft, CentresAsTheSingleColumn)
+{
+    EXPECT_EQ(money::GridLeft(200, 5, 84.0f), 60);
+    EXPECT_EQ(money::GridLeft(200, 5, 168.0f), 18);
+    EXPECT_EQ(money::GridLeft(250.5f, 0, 0), 125); // 250.5 -> 250
+    EXPECT_EQ(money::GridLeft(251.5f, 0, 0), 126); // 251.5 -> 252
+}
+
+} // namespace

@@ -111,11 +111,39 @@ QString usage()
                           "  -p, --printer NAME  print on this printer (default: the system's default)\n"
                           "  -c, --copies N      copies of every sheet, 1 to 99 (default 1)\n"
                           "  -o, --pdf FILE      write all sheets into this PDF file instead of printing\n"
-                          "      --paper SIZE    A4 or Letter (default: the printer's paper; A4 for a PDF)\n"
+                          "      --paper SIZE    A5, A4, A3, Letter, Legal, Tabloid or any paper Qt knows\n"
+                          "                      (default: the printer's paper; A4 for a PDF)\n"
+                          "      --landscape     turn the paper sideways\n"
+                          "      --layout KIND   column: one column per sheet, as the window prints\n"
+                          "                      (default); fill: as many columns as fit the page\n"
                           "  -l, --list          list the selections and exit\n"
                           "  -h, --help          show this help and exit\n"
                           "\n"
                           "Print the sheets at 100 % scale, never enlarged, one side only.\n");
+}
+
+QStringList paperNames()
+{
+    QStringList names;
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto sizeId = static_cast<QPageSize::PageSizeId>(id);
+        if (sizeId == QPageSize::Custom)
+            continue;
+        const QString key = QPageSize::key(sizeId);
+        if (!key.isEmpty() && !names.contains(key))
+            names << key;
+    }
+    return names;
+}
+
+std::optional<QPageSize::PageSizeId> paperByName(const QString& name)
+{
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto sizeId = static_cast<QPageSize::PageSizeId>(id);
+        if (sizeId != QPageSize::Custom && QPageSize::key(sizeId).compare(name, Qt::CaseInsensitive) == 0)
+            return sizeId;
+    }
+    return std::nullopt;
 }
 
 Parsed parse(const QStringList& args)
@@ -151,13 +179,22 @@ Parsed parse(const QStringList& args)
                 return fail(QStringLiteral("%1 needs a whole number from 1 to %2").arg(a).arg(kMaxCopies));
         } else if (a == QLatin1String("--paper")) {
             if (!value(&v))
-                return fail(QStringLiteral("--paper needs A4 or Letter"));
-            if (v.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0)
-                o.paper = QPageSize::A4;
-            else if (v.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0)
-                o.paper = QPageSize::Letter;
+                return fail(QStringLiteral("--paper needs a paper name, for example A4 or Letter"));
+            o.paper = paperByName(v);
+            if (!o.paper)
+                return fail(QStringLiteral("unknown paper \"%1\"; known papers: %2")
+                                .arg(v, paperNames().join(QStringLiteral(", "))));
+        } else if (a == QLatin1String("--landscape")) {
+            o.landscape = true;
+        } else if (a == QLatin1String("--layout")) {
+            if (!value(&v))
+                return fail(QStringLiteral("--layout needs column or fill"));
+            if (v.compare(QLatin1String("column"), Qt::CaseInsensitive) == 0)
+                o.layout = Layout::Column;
+            else if (v.compare(QLatin1String("fill"), Qt::CaseInsensitive) == 0)
+                o.layout = Layout::Fill;
             else
-                return fail(QStringLiteral("unknown paper \"%1\": use A4 or Letter").arg(v));
+                return fail(QStringLiteral("unknown layout \"%1\": use column or fill").arg(v));
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1 && !a[1].isDigit()) {
             return fail(QStringLiteral("unknown option \"%1\"").arg(a));
         } else if (!addSelections(a, o.selections)) {
@@ -197,6 +234,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     if (!o.pdf.isEmpty()) {
         printer.selectFile(QFileInfo(o.pdf).absoluteFilePath());
         printer.qprinter().setPageSize(QPageSize(o.paper.value_or(QPageSize::A4)));
+        if (o.landscape)
+            printer.qprinter().setPageOrientation(QPageLayout::Landscape);
     } else {
         const QStringList known = QPrinterInfo::availablePrinterNames();
         const QString name = o.printer.isEmpty() ? QPrinterInfo::defaultPrinterName() : o.printer;
@@ -216,6 +255,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
         }
         if (o.paper)
             printer.qprinter().setPageSize(QPageSize(*o.paper));
+        if (o.landscape)
+            printer.qprinter().setPageOrientation(QPageLayout::Landscape);
     }
     platform::installPrinter(&printer);
     struct Uninstall {
@@ -245,15 +286,22 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
             if (reporter.failed)
                 break;
             printer.setForeColor(kCutLineGrey);
+            const int16_t columns = o.layout == Layout::Fill
+                                        ? money::FillColumns(printer.ScaleWidth(), state.LeftMargin,
+                                                             state.NoteSize[static_cast<size_t>(sel)].Width)
+                                        : int16_t{1};
             if (sel < 14)
-                money::PaintNotes(surface, state, sel, 1);
+                money::PaintNotes(surface, state, sel, 1, columns);
             else
-                money::PaintCoins(surface, state, sel, 1);
-            out << QStringLiteral("Sheet %1 of %2: %3, %4 rows\n")
+                money::PaintCoins(surface, state, sel, 1, columns);
+            out << QStringLiteral("Sheet %1 of %2: %3, %4 rows")
                        .arg(n + 1)
                        .arg(total)
                        .arg(money::sheetName(sel))
                        .arg(static_cast<int>(state.NotesPerPage));
+            if (o.layout == Layout::Fill)
+                out << QStringLiteral(" in %1 column(s)").arg(columns);
+            out << "\n";
             out.flush();
         }
         if (reporter.failed) {

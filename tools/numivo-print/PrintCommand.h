@@ -15,12 +15,18 @@ namespace cli {
 // Exit codes.
 enum Exit : int { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
 
+// Column: one column per sheet, as the window prints. Fill: as many
+// columns of the same picture as fit the printable width.
+enum class Layout { Column, Fill };
+
 struct Options {
     std::vector<int16_t> selections;
     QString printer; // empty: the system's default printer
     QString pdf;     // set: write one PDF file instead of printing
     int copies = 1;
     std::optional<QPageSize::PageSizeId> paper; // empty: the printer's own (A4 for a PDF file)
+    bool landscape = false;
+    Layout layout = Layout::Column;
     bool help = false;
     bool list = false;
 };
@@ -34,6 +40,11 @@ struct Parsed {
 Parsed parse(const QStringList& args);
 
 QString usage();
+
+// The papers --paper accepts: every page size Qt knows, by its key ("A4",
+// "Letter", "Tabloid", ...), matched regardless of case.
+std::optional<QPageSize::PageSizeId> paperByName(const QString& name);
+QStringList paperNames();
 
 // Runs the command; progress goes to `out`, errors to `err`.
 int run(const QStringList& args, QTextStream& out, QTextStream& err);
