@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int PreviewHeight = 1000;
+constexpr int kPreviewHeight = 1000;
 
 // An A4 printer with 5 mm margins; nothing is printed.
 class SheetPrinter : public platform::Printer {
@@ -61,7 +61,7 @@ money::PageState noteState()
 
 QSize previewSize()
 {
-    return {PreviewHeight * 210 / 297, PreviewHeight};
+    return {kPreviewHeight * 210 / 297, kPreviewHeight};
 }
 
 void BM_PreviewRedraw(benchmark::State& st)

@@ -27,21 +27,21 @@ namespace {
 // The main window's layout, in pixels of its inner area. The window has no
 // fixed layout: everything below is placed from the window's size on every
 // resize.
-constexpr double ToolbarWidthPerButton = 1.15; // strip width, in widths of PicBut(0)
-constexpr double ToolbarBelow = 6;             // strip reaches this far below the bottom edge
-constexpr double ButtonIndent = 4;             // buttons from the strip's left edge
-constexpr double ButtonTop = 3;                // top offset of buttons 0, 1 and 10..12
-constexpr double ButtonTopAfterGap = 30;       // top offset of buttons 2 and 3
-constexpr double LanguageRowShift = 2.5;       // buttons 10..12 sit as if their index were this much less
-constexpr double PreviewLeft = 0.05;           // of the inner width
-constexpr double PreviewTop = 0.02;            // of the inner height
-constexpr double PreviewWidth = 0.65;          // of the inner height
-constexpr double ShadowOffset = 10;            // shadow to the right and below the preview
-constexpr double PanelLeft = 1.25;             // panel: preview's left plus this many preview widths
-constexpr QSize TileSize{640, 480};            // the background picture imgHG
-constexpr double TwipsPerInch = 1440;
-const QColor TileGround(146, 0, 14); // the background picture's ground colour
-constexpr int16_t FirstCoinSel = 14;
+constexpr double kToolbarWidthPerButton = 1.15; // strip width, in widths of PicBut(0)
+constexpr double kToolbarBelow = 6;             // strip reaches this far below the bottom edge
+constexpr double kButtonIndent = 4;             // buttons from the strip's left edge
+constexpr double kButtonTop = 3;                // top offset of buttons 0, 1 and 10..12
+constexpr double kButtonTopAfterGap = 30;       // top offset of buttons 2 and 3
+constexpr double kLanguageRowShift = 2.5;       // buttons 10..12 sit as if their index were this much less
+constexpr double kPreviewLeft = 0.05;           // of the inner width
+constexpr double kPreviewTop = 0.02;            // of the inner height
+constexpr double kPreviewWidth = 0.65;          // of the inner height
+constexpr double kShadowOffset = 10;            // shadow to the right and below the preview
+constexpr double kPanelLeft = 1.25;             // panel: preview's left plus this many preview widths
+constexpr QSize kTileSize{640, 480};            // the background picture imgHG
+constexpr double kTwipsPerInch = 1440;
+const QColor kTileGround(146, 0, 14); // the background picture's ground colour
+constexpr int16_t kFirstCoinSel = 14;
 
 QRect pixels(const QRectF& r)
 {
@@ -73,7 +73,7 @@ void frmEuro::Form_Resize()
     QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen();
     const QSize screenPixels = screenSizeOverride.isValid() ? screenSizeOverride : scr->size();
     const double dpi = scr ? scr->logicalDotsPerInch() : 96.0;
-    const double twipsPerPixel = TwipsPerInch / (dpi > 0 ? dpi : 96.0);
+    const double twipsPerPixel = kTwipsPerInch / (dpi > 0 ? dpi : 96.0);
     const qreal dpr = devicePixelRatioF();
 
     QPixmap canvas;
@@ -83,18 +83,18 @@ void frmEuro::Form_Resize()
     t(50080, [&] {
         canvas = QPixmap(screenPixels * dpr);
         canvas.setDevicePixelRatio(dpr);
-        canvas.fill(TileGround);
+        canvas.fill(kTileGround);
         painter.begin(&canvas);
     });
     rt::forLoop(
-        t, 50090, 50130, 0, static_cast<int16_t>(TileSize.height()),
+        t, 50090, 50130, 0, static_cast<int16_t>(kTileSize.height()),
         [&] {
             return rt::CInt(
                 rt::IntDiv(rt::CLng(screenPixels.height() * twipsPerPixel), rt::CLng(twipsPerPixel)));
         },
         [&](int16_t y) {
             rt::forLoop(
-                t, 50100, 50120, 0, static_cast<int16_t>(TileSize.width()),
+                t, 50100, 50120, 0, static_cast<int16_t>(kTileSize.width()),
                 [&] {
                     return rt::CInt(
                         rt::IntDiv(rt::CLng(screenPixels.width() * twipsPerPixel), rt::CLng(twipsPerPixel)));
@@ -121,12 +121,12 @@ void frmEuro::Form_Resize()
 const QPixmap& frmEuro::backgroundTile(qreal dpr)
 {
     if (tile_.isNull() || !qFuzzyCompare(tile_.devicePixelRatio(), dpr)) {
-        tile_ = QPixmap(TileSize * dpr);
+        tile_ = QPixmap(kTileSize * dpr);
         tile_.setDevicePixelRatio(dpr);
-        tile_.fill(TileGround);
+        tile_.fill(kTileGround);
         QPainter p(&tile_);
         p.setRenderHint(QPainter::Antialiasing);
-        money::backgroundTile().render(&p, QRectF(QPointF(0, 0), QSizeF(TileSize)));
+        money::backgroundTile().render(&p, QRectF(QPointF(0, 0), QSizeF(kTileSize)));
     }
     return tile_;
 }
@@ -144,7 +144,7 @@ void frmEuro::positionieren()
     t(50080, [&] {
         const double b = PicBut[0]->width();
         layout.toolbar =
-            QRectF(W - ToolbarWidthPerButton * b, 0, ToolbarWidthPerButton * b, H + ToolbarBelow);
+            QRectF(W - kToolbarWidthPerButton * b, 0, kToolbarWidthPerButton * b, H + kToolbarBelow);
         lblToolbar->setGeometry(pixels(layout.toolbar));
     });
     t(50090, [&] { lblToolbar->show(); });
@@ -153,7 +153,7 @@ void frmEuro::positionieren()
     auto place = [&](int32_t line, size_t i, double indexForTop, double topOffset) {
         t(line, [&] {
             QToolButton* b = PicBut[i];
-            const QRectF r(layout.toolbar.left() + ButtonIndent, b->height() * indexForTop + topOffset,
+            const QRectF r(layout.toolbar.left() + kButtonIndent, b->height() * indexForTop + topOffset,
                            b->width(), b->height());
             layout.buttons[i] = r;
             b->move(pixels(r.topLeft()));
@@ -161,12 +161,12 @@ void frmEuro::positionieren()
         t(line + 10, [&] { PicBut[i]->show(); });
     };
     for (size_t i : {0, 1})
-        place(50110, i, static_cast<double>(i), ButtonTop);
+        place(50110, i, static_cast<double>(i), kButtonTop);
     for (size_t i : {2, 3})
-        place(50150, i, static_cast<double>(i), ButtonTopAfterGap);
+        place(50150, i, static_cast<double>(i), kButtonTopAfterGap);
     // PicBut(13) is never laid out and stays hidden.
     for (size_t i : {10, 11, 12})
-        place(50190, i, static_cast<double>(i) - LanguageRowShift, ButtonTop);
+        place(50190, i, static_cast<double>(i) - kLanguageRowShift, kButtonTop);
 
     t(50230, [&] { ScaleFactor(); });
     platform::Printer& printer = platform::printer();
@@ -177,12 +177,12 @@ void frmEuro::positionieren()
     });
     // Both sizes follow the window's height; its width only moves the left edge.
     t(50250, [&] {
-        layout.preview =
-            QRectF(PreviewLeft * W, PreviewTop * H, PreviewWidth * H, PreviewWidth * H * layout.pageRatio);
+        layout.preview = QRectF(kPreviewLeft * W, kPreviewTop * H, kPreviewWidth * H,
+                                kPreviewWidth * H * layout.pageRatio);
         Bild->setGeometry(pixels(layout.preview));
     });
     t(50260, [&] {
-        layout.shadow = layout.preview.translated(ShadowOffset, ShadowOffset);
+        layout.shadow = layout.preview.translated(kShadowOffset, kShadowOffset);
         shpBlatt[0]->setGeometry(pixels(layout.shadow));
     });
     // The box has the whole sheet's proportions; the scale maps the
@@ -190,7 +190,7 @@ void frmEuro::positionieren()
     t(50280,
       [&] { page.PreviewScale = static_cast<float>(rt::FDiv(Bild->ScaleHeight(), printer.ScaleHeight())); });
     bool notes = false;
-    t(50300, [&] { notes = page.SelIndex < FirstCoinSel; });
+    t(50300, [&] { notes = page.SelIndex < kFirstCoinSel; });
     if (notes)
         t(50310, [&] { money::PaintNotes(*Bild, page, page.SelIndex, page.PreviewScale); });
     else
@@ -198,7 +198,7 @@ void frmEuro::positionieren()
     t(50360, [&] { Bild->show(); });
     t(50380, [&] {
         layout.panel =
-            QPointF(layout.preview.left() + PanelLeft * layout.preview.width(), layout.preview.top());
+            QPointF(layout.preview.left() + kPanelLeft * layout.preview.width(), layout.preview.top());
         Frame1->move(pixels(layout.panel));
     });
     t(50390, [&] { Frame1->show(); });
@@ -228,7 +228,7 @@ void frmEuro::paintEvent(QPaintEvent* event)
     // tile's ground colour beyond the tiles.
     const QRect tiled(QPoint(0, 0), background_.deviceIndependentSize().toSize());
     if (!tiled.contains(event->rect()))
-        p.fillRect(event->rect(), TileGround);
+        p.fillRect(event->rect(), kTileGround);
     if (background_.isNull())
         return;
     p.drawPixmap(event->rect(), background_,

@@ -14,8 +14,8 @@
 namespace app {
 
 namespace {
-constexpr int16_t FirstCoinSel = 14;
-constexpr double MaxCopies = 10;
+constexpr int16_t kFirstCoinSel = 14;
+constexpr double kMaxCopies = 10;
 } // namespace
 
 void frmEuro::wireSelection()
@@ -32,7 +32,7 @@ void frmEuro::optIndex_Click(int16_t Index)
     t(50020, [&] { page.SelIndex = Index; });
     t(50030, [&] { ScaleFactor(); });
     bool notes = false;
-    t(50040, [&] { notes = page.SelIndex < FirstCoinSel; });
+    t(50040, [&] { notes = page.SelIndex < kFirstCoinSel; });
     if (notes)
         t(50050, [&] { money::PaintNotes(*Bild, page, page.SelIndex, page.PreviewScale); });
     else
@@ -43,7 +43,7 @@ void frmEuro::txtCopy_Change()
 {
     rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("txtCopy_Change"));
     bool tooMany = false;
-    t(50020, [&] { tooMany = rt::Val(txtCopy->text()) > MaxCopies; });
+    t(50020, [&] { tooMany = rt::Val(txtCopy->text()) > kMaxCopies; });
     if (!tooMany)
         return;
     // German in every interface language.

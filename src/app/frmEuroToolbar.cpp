@@ -29,7 +29,7 @@ namespace {
 const QColor kLightGrey(192, 192, 192);
 // Print-setup form of the printer dialog, without its print-to-file box.
 constexpr int32_t kSetupFlags =
-    platform::PrinterDialog::PrintSetup | platform::PrinterDialog::HidePrintToFile;
+    platform::PrinterDialog::kPrintSetup | platform::PrinterDialog::kHidePrintToFile;
 
 // Told after a print run when no printer took the page and it went to a
 // PDF file instead; by LangNo / 1000.

@@ -15,12 +15,12 @@ namespace money {
 namespace {
 
 // Unscaled grid offsets, in surface units.
-constexpr float Overhang = 10;  // cut lines beyond the notes; first note below the grid top
-constexpr float GridExtra = 20; // vertical lines beyond the column of notes
-constexpr float RightInset = 1; // right vertical line inside the notes' right edge
+constexpr float kOverhang = 10;  // cut lines beyond the notes; first note below the grid top
+constexpr float kGridExtra = 20; // vertical lines beyond the column of notes
+constexpr float kRightInset = 1; // right vertical line inside the notes' right edge
 
-constexpr int16_t CoinStripSel = 14;
-constexpr int16_t NationalStrips = 12;
+constexpr int16_t kCoinStripSel = 14;
+constexpr int16_t kNationalStrips = 12;
 
 const NoteDim& sizeOf(const PageState& state, int16_t idx)
 {
@@ -53,24 +53,24 @@ void drawGrid(rt::Trap& t, Surface& surface, Grid& g)
     const PageState& state = g.state;
     t(50030, [&] { g.X = GridLeft(surface.ScaleWidth(), state.LeftMargin, g.across()); });
     t(50040, [&] { g.Y = surface.ScaleHeight() * state.TopFraction; });
-    t(50060, [&] { surface.line(g.X, g.Y, g.X, g.Y + g.h() * g.n() + GridExtra); });
+    t(50060, [&] { surface.line(g.X, g.Y, g.X, g.Y + g.h() * g.n() + kGridExtra); });
     t(50070, [&] {
-        const float x = g.X + g.across() - RightInset;
-        surface.line(x, g.Y, x, g.Y + g.h() * g.n() + GridExtra);
+        const float x = g.X + g.across() - kRightInset;
+        surface.line(x, g.Y, x, g.Y + g.h() * g.n() + kGridExtra);
     });
     // Neighbouring columns share the cut line on their common edge.
     if (g.columns > 1)
         t(50080, [&] {
             for (int16_t c = 1; c < g.columns; ++c)
-                surface.line(g.left(c), g.Y, g.left(c), g.Y + g.h() * g.n() + GridExtra);
+                surface.line(g.left(c), g.Y, g.left(c), g.Y + g.h() * g.n() + kGridExtra);
         });
-    t(50090, [&] { g.Y = surface.ScaleHeight() * state.TopFraction + Overhang; });
+    t(50090, [&] { g.Y = surface.ScaleHeight() * state.TopFraction + kOverhang; });
     rt::forLoop(
         t, 50110, 50130, 1, 1, [&] { return rt::CInt(g.n() + 1); },
         [&](int16_t r) {
             t(50120, [&] {
                 const float y = g.Y + g.h() * static_cast<float>(r - 1);
-                surface.line(g.X - Overhang, y, g.X + Overhang + g.across(), y);
+                surface.line(g.X - kOverhang, y, g.X + kOverhang + g.across(), y);
             });
         });
 }
@@ -100,10 +100,10 @@ void PaintNotes(Surface& surface, const PageState& state, int16_t idx, float sca
 void PaintCoins(Surface& surface, const PageState& state, int16_t idx, float scale, int16_t columns)
 {
     rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("PaintCoins"));
-    Grid g{state, CoinStripSel, scale, columns};
+    Grid g{state, kCoinStripSel, scale, columns};
     drawGrid(t, surface, g);
     bool common = false;
-    if (!t(50150, [&] { common = idx == CoinStripSel; }))
+    if (!t(50150, [&] { common = idx == kCoinStripSel; }))
         return;
     if (common) {
         rt::forLoop(
@@ -119,7 +119,7 @@ void PaintCoins(Surface& surface, const PageState& state, int16_t idx, float sca
                 // Only twelve countries have strips; later rows stay empty
                 // inside the grid rather than report a missing picture.
                 t(50220, [&] {
-                    if (r <= NationalStrips)
+                    if (r <= kNationalStrips)
                         paintRow(surface, g, coinStrip(r));
                 });
                 t(50230, [&] { g.Y = g.Y + g.h(); });

@@ -12,12 +12,12 @@ namespace money {
 
 namespace {
 // Kept free below the pictures, in millimetres.
-constexpr float SpaceBelow = 10;
-constexpr int16_t LastSelIndex = 15;
+constexpr float kSpaceBelow = 10;
+constexpr int16_t kLastSelIndex = 15;
 // The horizontal cut lines reach this far beyond the outer pictures.
-constexpr float Overhang = 10;
+constexpr float kOverhang = 10;
 // More columns than any paper Qt knows could hold of the narrowest picture.
-constexpr int16_t MaxColumns = 64;
+constexpr int16_t kMaxColumns = 64;
 } // namespace
 
 void ScaleFactor(platform::Printer& printer, PageState& state, ErasableSurface& preview)
@@ -28,9 +28,9 @@ void ScaleFactor(platform::Printer& printer, PageState& state, ErasableSurface& 
       [&] { DruckRand(printer, state.LeftMargin, state.RightMargin, state.TopMargin, state.BottomMargin); });
     t(50050, [&] { preview.clear(); });
     t(50070, [&] {
-        if (state.SelIndex < 0 || state.SelIndex > LastSelIndex)
+        if (state.SelIndex < 0 || state.SelIndex > kLastSelIndex)
             rt::raise(rt::ErrSubscript);
-        const float freeHeight = printer.ScaleHeight() - state.TopMargin - state.BottomMargin - SpaceBelow;
+        const float freeHeight = printer.ScaleHeight() - state.TopMargin - state.BottomMargin - kSpaceBelow;
         const float noteHeight = state.NoteSize[static_cast<size_t>(state.SelIndex)].Height;
         state.NotesPerPage = static_cast<float>(rt::IntDiv(rt::CLng(freeHeight), rt::CLng(noteHeight)));
     });
@@ -51,10 +51,10 @@ int16_t FillColumns(float printableWidth, int16_t leftMargin, float pictureWidth
     auto fits = [&](int16_t columns) {
         const float across = pictureWidth * static_cast<float>(columns);
         const float left = GridLeft(printableWidth, leftMargin, across);
-        return left - Overhang >= 0 && left + across + Overhang <= printableWidth;
+        return left - kOverhang >= 0 && left + across + kOverhang <= printableWidth;
     };
     int16_t columns = 1;
-    while (columns < MaxColumns && fits(static_cast<int16_t>(columns + 1)))
+    while (columns < kMaxColumns && fits(static_cast<int16_t>(columns + 1)))
         ++columns;
     return columns;
 }

@@ -14,10 +14,10 @@ namespace money {
 namespace {
 // Rendered pictures kept, in kilobytes: enough for every picture of a sheet
 // at two preview sizes on a high-density screen.
-constexpr qsizetype PictureCacheKb = 96 * 1024;
+constexpr qsizetype kPictureCacheKb = 96 * 1024;
 } // namespace
 
-PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent), pictures_(PictureCacheKb)
+PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent), pictures_(kPictureCacheKb)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);

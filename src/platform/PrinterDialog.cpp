@@ -56,7 +56,7 @@ void PrinterDialog::ShowPrinter()
     target.setCopyCount(copies_);
 
     QPrintDialog dialog(&target, parent_);
-    if (flags_ & PrintSetup) {
+    if (flags_ & kPrintSetup) {
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -65,7 +65,7 @@ void PrinterDialog::ShowPrinter()
             if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
                 ok->setText(QDialogButtonBox::tr("OK"));
     }
-    if (flags_ & HidePrintToFile)
+    if (flags_ & kHidePrintToFile)
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.exec();
 

@@ -15,8 +15,8 @@ namespace platform {
 class PrinterDialog {
   public:
     // The classic print-dialog flags this dialog understands.
-    static constexpr int32_t PrintSetup = 0x40;          // set-up role: no page range or selection
-    static constexpr int32_t HidePrintToFile = 0x100000; // no "print to file" choice
+    static constexpr int32_t kPrintSetup = 0x40;          // set-up role: no page range or selection
+    static constexpr int32_t kHidePrintToFile = 0x100000; // no "print to file" choice
 
     explicit PrinterDialog(QWidget* parent = nullptr) : parent_(parent) {}
 

@@ -14,7 +14,7 @@ using app::frmEuro;
 
 namespace {
 
-constexpr double Tol = 0.01;
+constexpr double kTol = 0.01;
 
 // Paper in twips for a printable size with 5 mm margins all round at the
 // fake printer's 50-pixel offsets.
@@ -25,10 +25,10 @@ int32_t paperTwips(double printableMm)
 
 void expectRect(const QRectF& r, double left, double top, double width, double height)
 {
-    EXPECT_NEAR(r.left(), left, Tol);
-    EXPECT_NEAR(r.top(), top, Tol);
-    EXPECT_NEAR(r.width(), width, Tol);
-    EXPECT_NEAR(r.height(), height, Tol);
+    EXPECT_NEAR(r.left(), left, kTol);
+    EXPECT_NEAR(r.top(), top, kTol);
+    EXPECT_NEAR(r.width(), width, kTol);
+    EXPECT_NEAR(r.height(), height, kTol);
 }
 
 class LayoutTest : public testing::Test {
@@ -85,8 +85,8 @@ TEST_F(LayoutTest, DesignSizeWithA4Portrait)
     EXPECT_NEAR(L.pageRatio, 297.0 / 210.0, 1e-5);
     expectRect(L.preview, 34.8, 10.24, 332.8, 470.67);
     expectRect(L.shadow, 44.8, 20.24, 332.8, 470.67);
-    EXPECT_NEAR(L.panel.x(), 450.8, Tol);
-    EXPECT_NEAR(L.panel.y(), 10.24, Tol);
+    EXPECT_NEAR(L.panel.x(), 450.8, kTol);
+    EXPECT_NEAR(L.panel.y(), 10.24, kTol);
 
     // The controls take the figures rounded to whole pixels.
     EXPECT_EQ(w.Bild->geometry(), QRect(35, 10, 333, 471));
@@ -120,11 +120,11 @@ TEST_F(LayoutTest, WideningMovesButDoesNotResize)
     const app::LayoutFigures narrow = w.layout;
     layOut(900, 512);
     const app::LayoutFigures& wide = w.layout;
-    EXPECT_NEAR(wide.toolbar.left(), 900 - 43.7, Tol);
-    EXPECT_NEAR(wide.buttons[0].left(), 900 - 39.7, Tol);
-    EXPECT_NEAR(wide.preview.left(), 45, Tol);
+    EXPECT_NEAR(wide.toolbar.left(), 900 - 43.7, kTol);
+    EXPECT_NEAR(wide.buttons[0].left(), 900 - 39.7, kTol);
+    EXPECT_NEAR(wide.preview.left(), 45, kTol);
     EXPECT_EQ(wide.preview.size(), narrow.preview.size());
-    EXPECT_NEAR(wide.panel.x() - wide.preview.left(), narrow.panel.x() - narrow.preview.left(), Tol);
+    EXPECT_NEAR(wide.panel.x() - wide.preview.left(), narrow.panel.x() - narrow.preview.left(), kTol);
     EXPECT_EQ(wide.panel.y(), narrow.panel.y());
 }
 
@@ -177,8 +177,8 @@ TEST_F(LayoutTest, MinimisedWindowIsLeftAlone)
 
     // Restoring lays the window out for its size, even without a resize.
     w.setWindowState(Qt::WindowNoState);
-    EXPECT_NEAR(w.layout.toolbar.left(), 500 - 43.7, Tol);
-    EXPECT_NEAR(w.layout.preview.height(), 0.65 * 400 * 297 / 210, Tol);
+    EXPECT_NEAR(w.layout.toolbar.left(), 500 - 43.7, kTol);
+    EXPECT_NEAR(w.layout.preview.height(), 0.65 * 400 * 297 / 210, kTol);
 }
 
 TEST_F(LayoutTest, CoinsPreviewedAfterLayout)

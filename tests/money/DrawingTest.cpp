@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float Tol = 1e-3f;
+constexpr float kTol = 1e-3f;
 
 money::PageState fivesOnA4(float rows)
 {
@@ -25,10 +25,10 @@ money::PageState fivesOnA4(float rows)
 void expectLine(const RecordingSurface::Call& c, float x1, float y1, float x2, float y2)
 {
     ASSERT_EQ(c.kind, RecordingSurface::Line);
-    EXPECT_NEAR(c.x1, x1, Tol);
-    EXPECT_NEAR(c.y1, y1, Tol);
-    EXPECT_NEAR(c.x2, x2, Tol);
-    EXPECT_NEAR(c.y2, y2, Tol);
+    EXPECT_NEAR(c.x1, x1, kTol);
+    EXPECT_NEAR(c.y1, y1, kTol);
+    EXPECT_NEAR(c.x2, x2, kTol);
+    EXPECT_NEAR(c.y2, y2, kTol);
 }
 
 // The lines only, as numbers, to compare two drawings' grids.
@@ -58,10 +58,10 @@ TEST(PaintNotes, FiveEuroNotesOnThePrinterPage)
         const auto& p = c[8 + i];
         ASSERT_EQ(p.kind, RecordingSurface::Picture);
         EXPECT_EQ(p.picture, &money::notePicture(0));
-        EXPECT_NEAR(p.rect.left(), 60, Tol);
-        EXPECT_NEAR(p.rect.right(), 144, Tol);
-        EXPECT_NEAR(p.rect.top(), ys[i], Tol);
-        EXPECT_NEAR(p.rect.height(), 43.4, Tol);
+        EXPECT_NEAR(p.rect.left(), 60, kTol);
+        EXPECT_NEAR(p.rect.right(), 144, kTol);
+        EXPECT_NEAR(p.rect.top(), ys[i], kTol);
+        EXPECT_NEAR(p.rect.height(), 43.4, kTol);
     }
     EXPECT_TRUE(reporter.reports.empty());
 }
@@ -100,8 +100,8 @@ TEST(PaintNotes, OffsetsStayUnscaledOnThePreview)
     expectLine(c[0], 118, 10, 118, 10 + 2 * 86.8f + 20);
     expectLine(c[1], 118 + 168 - 1, 10, 118 + 168 - 1, 10 + 2 * 86.8f + 20);
     expectLine(c[2], 108, 20, 296, 20);
-    EXPECT_NEAR(c[6].rect.width(), 168, Tol);
-    EXPECT_NEAR(c[6].rect.top(), 20 + 86.8, Tol);
+    EXPECT_NEAR(c[6].rect.width(), 168, kTol);
+    EXPECT_NEAR(c[6].rect.top(), 20 + 86.8, kTol);
 }
 
 TEST(PaintNotes, FrontAndBackShareTheGrid)
@@ -155,9 +155,9 @@ TEST(PaintCoins, CommonSidesOnEveryRowCountriesInOrder)
         EXPECT_EQ(b[r].picture, &money::coinStrip(static_cast<int16_t>(r + 1)));
         EXPECT_EQ(a[r].rect, b[r].rect);
         // (200 + 5 - 140.7) = 64.3 -> 64 -> X = 32; rows 21 mm apart from 15.
-        EXPECT_NEAR(b[r].rect.left(), 32, Tol);
-        EXPECT_NEAR(b[r].rect.top(), 15 + 21.0 * static_cast<double>(r), Tol);
-        EXPECT_NEAR(b[r].rect.width(), 140.7, Tol);
+        EXPECT_NEAR(b[r].rect.left(), 32, kTol);
+        EXPECT_NEAR(b[r].rect.top(), 15 + 21.0 * static_cast<double>(r), kTol);
+        EXPECT_NEAR(b[r].rect.width(), 140.7, kTol);
     }
 }
 
@@ -172,7 +172,7 @@ TEST(PaintCoins, ThirteenthCountryRowStaysEmpty)
     ASSERT_EQ(pics.size(), 12u);
     EXPECT_EQ(pics.back().picture, &money::coinStrip(12));
     const auto lines = national.lines();
-    EXPECT_NEAR(lines.back().y1, pics.back().rect.bottom() + 21.0, Tol);
+    EXPECT_NEAR(lines.back().y1, pics.back().rect.bottom() + 21.0, kTol);
 }
 
 // The paper-saving layout: two columns of fives side by side, centred as
@@ -198,9 +198,9 @@ TEST(PaintNotes, TwoColumnsShareTheirInnerCutLine)
     ASSERT_EQ(pics.size(), 10u);
     for (size_t i = 0; i < 10; ++i) {
         EXPECT_EQ(pics[i].picture, &money::notePicture(0));
-        EXPECT_NEAR(pics[i].rect.left(), i % 2 == 0 ? 18 : 102, Tol) << i;
-        EXPECT_NEAR(pics[i].rect.top(), ys[i / 2], Tol) << i;
-        EXPECT_NEAR(pics[i].rect.width(), 84, Tol) << i;
+        EXPECT_NEAR(pics[i].rect.left(), i % 2 == 0 ? 18 : 102, kTol) << i;
+        EXPECT_NEAR(pics[i].rect.top(), ys[i / 2], kTol) << i;
+        EXPECT_NEAR(pics[i].rect.width(), 84, kTol) << i;
     }
 }
 
@@ -243,8 +243,8 @@ TEST(PaintCoins, NationalSidesOneCountryPerRowInEveryColumn)
         const size_t row = i / 3, column = i % 3;
         EXPECT_EQ(pics[i].picture, &money::coinStrip(static_cast<int16_t>(row + 1))) << i;
         EXPECT_EQ(common.pictures()[i].picture, &money::coinStrip(0)) << i;
-        EXPECT_NEAR(pics[i].rect.left(), 21 + 140.7 * static_cast<double>(column), Tol) << i;
-        EXPECT_NEAR(pics[i].rect.top(), 15 + 21.0 * static_cast<double>(row), Tol) << i;
+        EXPECT_NEAR(pics[i].rect.left(), 21 + 140.7 * static_cast<double>(column), kTol) << i;
+        EXPECT_NEAR(pics[i].rect.top(), 15 + 21.0 * static_cast<double>(row), kTol) << i;
     }
 }
 

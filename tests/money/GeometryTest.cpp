@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr double TwipsPerMm = 56.7;
+constexpr double kTwipsPerMm = 56.7;
 
 // Paper height in twips that gives 5 mm margins at top and bottom for a
 // printable height of `printable` mm, with the default 50-pixel offset.
 int32_t paperTwipsForMargins5(double printable)
 {
-    return static_cast<int32_t>((printable + 8.5) * TwipsPerMm + 0.5);
+    return static_cast<int32_t>((printable + 8.5) * kTwipsPerMm + 0.5);
 }
 
 money::PageState sizedState()

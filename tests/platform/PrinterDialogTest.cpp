@@ -27,7 +27,7 @@ TEST(PrinterDialog, PresetCopiesAndFlagsReachTheDialog)
     dialog.setCopies(4);
     dialog.ShowPrinter();
     PrinterDialog::setHandler(nullptr);
-    EXPECT_EQ(flags, PrinterDialog::PrintSetup | PrinterDialog::HidePrintToFile);
+    EXPECT_EQ(flags, PrinterDialog::kPrintSetup | PrinterDialog::kHidePrintToFile);
     EXPECT_EQ(copies, 4);
 
     for (int16_t bad : {int16_t{0}, int16_t{-2}}) {
