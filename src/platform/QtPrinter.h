@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 
 namespace platform {
@@ -91,7 +92,10 @@ class QtPrinter : public Printer {
     void startDoc();
     void checkPrinterReady() const;
     QString fallbackPath() const;
-    void play(QPainter& painter) const;
+    void play(QPainter& painter, QPagedPaintDevice& device) const;
+    bool render(QPagedPaintDevice& device, int pages) const;
+    void sendToPrinter();
+    void writePdf();
 
     std::unique_ptr<QPrinter> printer_;
     Target target_ = Target::Fallback;
