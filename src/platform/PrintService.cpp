@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <dlfcn.h>
@@ -98,9 +99,13 @@ QString lastRequestFailure()
     const int status = c.lastError();
     if (status <= kSuccessfulUpTo)
         return {};
+    // A connection lost on the way leaves a status without words (the
+    // library then reports errno 0 as "Success").
     const char* text = c.lastErrorString();
-    QString why = text && *text ? QString::fromLocal8Bit(text) : QString();
-    return why.isEmpty() ? QStringLiteral("status 0x%1").arg(status, 4, 16, QLatin1Char('0')) : why;
+    QString why = QString::fromLocal8Bit(text ? text : "");
+    if (why.isEmpty() || why == QString::fromLocal8Bit(std::strerror(0)))
+        why = QStringLiteral("no answer");
+    return QStringLiteral("%1, status 0x%2").arg(why).arg(status, 4, 16, QLatin1Char('0'));
 }
 
 } // namespace platform::printservice
