@@ -213,8 +213,13 @@ void QtPrinter::startDoc()
         if (!file.absoluteDir().exists())
             rt::raise(rt::ErrPathNotFound,
                       QStringLiteral("Path not found: the folder of \"%1\" does not exist").arg(outputFile_));
-        if (file.isDir() ||
-            (file.exists() ? !file.isWritable() : !QFileInfo(file.absolutePath()).isWritable()))
+        // A file is written beside its target and then takes its place, so
+        // its folder must be writable too; a device or a pipe is written
+        // where it is.
+        const bool inPlace = file.exists() && !file.isFile() && !file.isDir();
+        const QFileInfo real(file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath());
+        if (file.isDir() || (file.exists() && !file.isWritable()) ||
+            (!inPlace && !QFileInfo(real.absolutePath()).isWritable()))
             rt::raise(rt::ErrPermissionDenied,
                       QStringLiteral("Permission denied: \"%1\" cannot be written").arg(outputFile_));
         break;
