@@ -145,6 +145,17 @@ TEST(NumivoPrint, PrintsOnANamedPrinterWithCopies)
 // reason, the file that was there unchanged, no temporary file left behind.
 TEST(NumivoPrint, APdfThatCannotBeWrittenWholeIsAFailureAndTheOldFileStays)
 {
+    // Every written byte is refused: no file to keep, the failure is told.
+    auto expectFailure = [](const QString& target) {
+        const CliRun r = numivoPrint({QStringLiteral("0"), QStringLiteral("--pdf"), target});
+        EXPECT_EQ(r.exitCode, 1) << target.toStdString() << ": " << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("No space left on device"))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(target)) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains(QStringLiteral("Wrote"))) << r.out.toStdString();
+    };
+    expectFailure(QStringLiteral("/dev/full"));
+
+    // A disk that fills up half-way: over a good file, and as a new one.
     SmallDisk disk(256); // a sheet of notes takes several times that
     NUMIVO_REQUIRE_SMALL_DISK(disk);
     const QByteArray old = "%PDF-1.4 the sheets printed yesterday\n%%EOF\n";
@@ -154,19 +165,8 @@ TEST(NumivoPrint, APdfThatCannotBeWrittenWholeIsAFailureAndTheOldFileStays)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(old);
     }
-    struct Case {
-        QString target;
-        const char* reason;
-    };
-    for (const Case& c :
-         {Case{QStringLiteral("/dev/full"), "No space left on device"}, Case{kept, "No space left on device"},
-          Case{disk.filePath(QStringLiteral("new.pdf")), "No space left on device"}}) {
-        const CliRun r = numivoPrint({QStringLiteral("0"), QStringLiteral("--pdf"), c.target});
-        EXPECT_EQ(r.exitCode, 1) << c.target.toStdString() << ": " << r.out.toStdString();
-        EXPECT_TRUE(r.err.contains(QLatin1String(c.reason))) << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(c.target)) << r.err.toStdString();
-        EXPECT_FALSE(r.out.contains(QStringLiteral("Wrote"))) << r.out.toStdString();
-    }
+    expectFailure(kept);
+    expectFailure(disk.filePath(QStringLiteral("new.pdf")));
     QFile f(kept);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), old);
