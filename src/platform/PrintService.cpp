@@ -76,10 +76,23 @@ bool serviceSetUp(const Cups& c)
     return !QStandardPaths::findExecutable(QStringLiteral("cupsd"), sbin).isEmpty();
 }
 
+std::optional<State>& overridden()
+{
+    static std::optional<State> fixed;
+    return fixed;
+}
+
 } // namespace
+
+void overrideState(std::optional<State> fixed)
+{
+    overridden() = fixed;
+}
 
 State state()
 {
+    if (overridden())
+        return *overridden();
     const Cups& c = cups();
     if (!c.loaded())
         return State::Absent;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -20,6 +21,9 @@ enum class State {
 // server is named (CUPS_SERVER or the client configuration), when its local
 // socket exists, or when the scheduler is installed.
 State state();
+// Tests stand in for the machine: state() then answers `fixed`; nullopt
+// asks the service again.
+void overrideState(std::optional<State> fixed);
 
 // The service's answer to the last request of this thread, read right after
 // Qt has handed a job over; empty when the job was taken, else the reason.

@@ -9,6 +9,7 @@
 #include "money/PrintedSizes.h"
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
+#include "platform/PrintService.h"
 #include "platform/PrinterDialog.h"
 #include "platform/QtPrinter.h"
 #include "platform/Settings.h"
@@ -35,6 +36,12 @@ using app::frmEuro;
 namespace {
 
 const QColor kLightGrey(192, 192, 192);
+
+// A machine without a print service, whatever this one has.
+struct NoPrintService {
+    NoPrintService() { platform::printservice::overrideState(platform::printservice::State::Absent); }
+    ~NoPrintService() { platform::printservice::overrideState(std::nullopt); }
+};
 
 class Toolbar : public testing::Test {
   protected:
@@ -218,6 +225,7 @@ TEST_F(Toolbar, AnIgnoredFailureAtTheEndAbandonsTheDocument)
 // told where, in the language of the window.
 TEST_F(Toolbar, WithoutAPrinterThePageBecomesAPdfFileAndTheUserIsTold)
 {
+    NoPrintService none;
     platform::QtPrinter real;
     real.selectFile(QString());
     real.setFallbackFolder(dir.filePath(QStringLiteral("Documents")));
@@ -253,6 +261,7 @@ TEST_F(Toolbar, WithoutAPrinterAFullDiskIsReportedAndNoFileIsLeft)
 {
     SmallDisk disk(256); // a page of notes takes several times that
     NUMIVO_REQUIRE_SMALL_DISK(disk);
+    NoPrintService none;
     platform::QtPrinter real;
     real.selectFile(QString());
     real.setFallbackFolder(disk.path());
