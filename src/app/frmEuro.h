@@ -93,6 +93,7 @@ class frmEuro : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -105,6 +106,7 @@ class frmEuro : public QWidget {
 
     QRect tiledArea_; // the screen's area, which the background tiles cover
     QPixmap tile_;    // the background picture, rendered once per pixel ratio
+    bool iconSet_ = false;
 };
 
 } // namespace app

@@ -82,9 +82,11 @@ QSvgRenderer& cached(const char* file)
 // asked for (a toolbar shows one), and kept. For any size the icon picks
 // the same pixmap, and scales it the same way, as an icon holding all of
 // them: the smallest at least as large as asked for, else the largest.
+// The picture itself is read when the first pixmap is asked for, so that
+// making the toolbar costs nothing before the window is shown.
 class LadderIconEngine : public QIconEngine {
   public:
-    explicit LadderIconEngine(QSvgRenderer& picture) : picture_(picture) {}
+    explicit LadderIconEngine(const char* file) : file_(file) {}
 
     QIconEngine* clone() const override { return new LadderIconEngine(*this); }
     QString key() const override { return QStringLiteral("numivo-ladder"); }
@@ -114,7 +116,12 @@ class LadderIconEngine : public QIconEngine {
             pixmap.fill(Qt::transparent);
             QPainter painter(&pixmap);
             painter.setRenderHint(QPainter::Antialiasing);
-            picture_.render(&painter, QRectF(0, 0, side, side));
+            // A picture that cannot be read leaves the button empty; a
+            // paint event has no one to report to.
+            try {
+                cached(file_).render(&painter, QRectF(0, 0, side, side));
+            } catch (...) {
+            }
             painter.end();
             rendered_.addPixmap(pixmap);
             renderedSides_.push_back(side);
@@ -144,7 +151,7 @@ class LadderIconEngine : public QIconEngine {
         return kSides.back();
     }
 
-    QSvgRenderer& picture_;
+    const char* file_;
     QIcon rendered_;
     std::vector<int> renderedSides_;
 };
@@ -185,7 +192,7 @@ QIcon toolbarIcon(int16_t picBut)
     for (const IconFile& entry : kIconFiles) {
         if (entry.picBut != picBut)
             continue;
-        QIcon icon(new LadderIconEngine(cached(entry.file)));
+        QIcon icon(new LadderIconEngine(entry.file));
         icons.emplace(picBut, icon);
         return icon;
     }
