@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of Numivo beside a bare Qt Widgets window
 # with one label, measured side by side (interleaved) in one run under Xvfb.
-# Prints markdown table rows: figure | Numivo | peer | ratio | target.
+# Prints markdown table rows: figure | Numivo | peer | ratio (the target is
+# named in the figure).
 #
 # usage: bench/startup.sh BUILD_DIR        (a release build: cmake --preset release)
 # RUNS=N sets the runs per figure (default 15); the medians are printed.
@@ -15,6 +16,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=$(cd "$build" && pwd)/src/Numivo
 [ -x "$program" ] || { echo "startup.sh: no program at $program (build the Numivo target)" >&2; exit 2; }
 runs=${RUNS:-15}
+for need in xvfb-run c++ pkg-config python3; do
+    command -v "$need" >/dev/null || { echo "startup.sh: $need is missing (scripts/setup-deps.sh installs it)" >&2; exit 2; }
+done
+[ -f /usr/include/X11/extensions/Xdamage.h ] ||
+    { echo "startup.sh: libxdamage-dev is missing (scripts/setup-deps.sh installs it)" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -82,11 +88,10 @@ for name, data in (("1920x1080", hd), ("3840x2160", uhd)):
 med = statistics.median
 
 def row(figure, numivo, peer, unit, target):
-    digits = 1
-    print(f"| {figure} | {numivo:.{digits}f} {unit} | {peer:.{digits}f} {unit} | {numivo / peer:.2f} | {target} |")
+    print(f"| {figure}; target {target} | {numivo:.1f} {unit} | {peer:.1f} {unit} | {numivo / peer:.2f} |")
 
 for name, data in (("1920×1080", hd), ("3840×2160", uhd)):
-    row(f"Peak memory, main window shown, {name} screen (peer: bare Qt window with one label)",
+    row(f"Peak memory, main window shown, {name} screen (peer: a bare Qt Widgets window with one label)",
         med(r for _, r in data["numivo"]) / 1024, med(r for _, r in data["peer"]) / 1024, "MB", "≤ 1.3")
 row("Exec to the main window drawn, about dialog answered as soon as drawn, 1920×1080 (peer: bare window's first paint)",
     med(t[-1] for t, _ in hd["numivo"]), med(t[0] for t, _ in hd["peer"]), "ms", "≤ 2.0")
