@@ -12,6 +12,7 @@ packages=(
     fonts-dejavu-core
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     xvfb xauth x11-apps imagemagick
+    libx11-dev libxdamage-dev # bench/startup.sh watches the windows being drawn
 )
 
 missing=()

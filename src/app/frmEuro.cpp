@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QToolButton>
 #include <algorithm>
 
@@ -88,7 +89,6 @@ frmEuro::~frmEuro() = default;
 
 void frmEuro::createControls()
 {
-    setWindowIcon(QIcon(money::artPath(QStringLiteral("app_icon.svg"))));
     resize(kInnerArea);
 
     lblToolbar = new QLabel(this);
@@ -177,6 +177,17 @@ void frmEuro::createControls()
     mnuEMail = mnuHilf->addAction(QStringLiteral("&E-Mail an Ovestra..."));
     mnuBar6 = mnuHilf->addSeparator();
     mnuUeber = mnuHilf->addAction(QStringLiteral("&\u00DCber..."));
+}
+
+void frmEuro::showEvent(QShowEvent* event)
+{
+    // The icon is read when the window first appears, not while the about
+    // dialog, which comes first, is being made.
+    if (!iconSet_) {
+        setWindowIcon(QIcon(money::artPath(QStringLiteral("app_icon.svg"))));
+        iconSet_ = true;
+    }
+    QWidget::showEvent(event);
 }
 
 void frmEuro::closeEvent(QCloseEvent* event)

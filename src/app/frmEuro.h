@@ -4,6 +4,7 @@
 #include "money/PageState.h"
 
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <array>
@@ -49,7 +50,7 @@ class frmEuro : public QWidget {
     // NotesPerPage and TopFraction in `page`.
     void ScaleFactor();
 
-    // Tiles the background over the whole screen, lays the window out and
+    // Places the background tiles over the whole screen, lays the window out and
     // marks the chosen option again. Does nothing while minimised.
     void Form_Resize();
     // Places the toolbar, the preview with the paper's proportions and its
@@ -92,6 +93,7 @@ class frmEuro : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -102,8 +104,9 @@ class frmEuro : public QWidget {
     void wireToolbar();
     const QPixmap& backgroundTile(qreal devicePixelRatio);
 
-    QPixmap background_; // the tiled background, screen-sized
-    QPixmap tile_;       // the background picture, rendered once
+    QRect tiledArea_; // the screen's area, which the background tiles cover
+    QPixmap tile_;    // the background picture, rendered once per pixel ratio
+    bool iconSet_ = false;
 };
 
 } // namespace app

@@ -74,18 +74,13 @@ void frmEuro::Form_Resize()
     const QSize screenPixels = screenSizeOverride.isValid() ? screenSizeOverride : scr->size();
     const double dpi = scr ? scr->logicalDotsPerInch() : 96.0;
     const double twipsPerPixel = kTwipsPerInch / (dpi > 0 ? dpi : 96.0);
-    const qreal dpr = devicePixelRatioF();
 
-    QPixmap canvas;
-    QPainter painter;
-    layout.tiles.clear();
-    // Persistent drawing on: the tiles go into the window's background image.
-    t(50080, [&] {
-        canvas = QPixmap(screenPixels * dpr);
-        canvas.setDevicePixelRatio(dpr);
-        canvas.fill(kTileGround);
-        painter.begin(&canvas);
-    });
+    // Persistent drawing on: what follows becomes the window's background.
+    // The tiles are only placed here; the paint event draws the cached tile
+    // at these places, over the part of the window that needs it, instead
+    // of keeping a screen-sized copy of the background.
+    std::vector<QPoint> tiles;
+    t(50080, [&] { tiledArea_ = QRect(QPoint(0, 0), screenPixels); });
     rt::forLoop(
         t, 50090, 50130, 0, static_cast<int16_t>(kTileSize.height()),
         [&] {
@@ -99,19 +94,11 @@ void frmEuro::Form_Resize()
                     return rt::CInt(
                         rt::IntDiv(rt::CLng(screenPixels.width() * twipsPerPixel), rt::CLng(twipsPerPixel)));
                 },
-                [&](int16_t x) {
-                    t(50110, [&] {
-                        if (painter.isActive())
-                            painter.drawPixmap(x, y, backgroundTile(dpr));
-                        layout.tiles.push_back(QPoint(x, y));
-                    });
-                });
+                [&](int16_t x) { t(50110, [&] { tiles.push_back(QPoint(x, y)); }); });
         });
     // Persistent drawing off: the tiles stay under all controls.
     t(50140, [&] {
-        if (painter.isActive())
-            painter.end();
-        background_ = canvas;
+        layout.tiles = std::move(tiles);
         update();
     });
     t(50160, [&] { positionieren(); });
@@ -224,16 +211,19 @@ void frmEuro::changeEvent(QEvent* event)
 void frmEuro::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    // A window larger than the screen, or one not yet laid out, shows the
-    // tile's ground colour beyond the tiles.
-    const QRect tiled(QPoint(0, 0), background_.deviceIndependentSize().toSize());
-    if (!tiled.contains(event->rect()))
-        p.fillRect(event->rect(), kTileGround);
-    if (background_.isNull())
+    // The tiles cover the screen's area; a window larger than the screen,
+    // or one not yet laid out, shows the tile's ground colour beyond them.
+    const QRect dirty = event->rect();
+    p.fillRect(dirty, kTileGround);
+    const QRect tiled = dirty.intersected(tiledArea_);
+    if (tiled.isEmpty() || layout.tiles.empty())
         return;
-    p.drawPixmap(event->rect(), background_,
-                 QRectF(QPointF(event->rect().topLeft()) * background_.devicePixelRatio(),
-                        QSizeF(event->rect().size()) * background_.devicePixelRatio()));
+    p.setClipRect(tiled);
+    const QPixmap& tile = backgroundTile(devicePixelRatioF());
+    for (const QPoint& at : layout.tiles) {
+        if (tiled.intersects(QRect(at, kTileSize)))
+            p.drawPixmap(at, tile);
+    }
 }
 
 } // namespace app

@@ -4,12 +4,16 @@
 #include "runtime/VbError.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace money {
 namespace {
@@ -63,6 +67,86 @@ QSvgRenderer& cached(const char* file)
     return *it->second;
 }
 
+// A toolbar icon: the picture rendered into pixmaps of the common toolbar
+// sizes, so that the icon needs no image plug-in and stays sharp on
+// high-density screens. A pixmap is rendered only when a size it serves is
+// asked for (a toolbar shows one), and kept. For any size the icon picks
+// the same pixmap, and scales it the same way, as an icon holding all of
+// them: the smallest at least as large as asked for, else the largest.
+// The picture itself is read when the first pixmap is asked for, so that
+// making the toolbar costs nothing before the window is shown.
+class LadderIconEngine : public QIconEngine {
+  public:
+    explicit LadderIconEngine(const char* file) : file_(file) {}
+
+    QIconEngine* clone() const override { return new LadderIconEngine(*this); }
+    QString key() const override { return QStringLiteral("numivo-ladder"); }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            for (int side : kSides)
+                sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        QSize actual(bestSide(size), bestSide(size));
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = bestSide(size);
+        if (std::find(renderedSides_.begin(), renderedSides_.end(), side) == renderedSides_.end()) {
+            QPixmap pixmap(side, side);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            // A picture that cannot be read leaves the button empty; a
+            // paint event has no one to report to.
+            try {
+                cached(file_).render(&painter, QRectF(0, 0, side, side));
+            } catch (...) {
+            }
+            painter.end();
+            rendered_.addPixmap(pixmap);
+            renderedSides_.push_back(side);
+        }
+        // The rendered pixmaps include the best one for this size, so the
+        // pixmap icon picks it and scales it as usual.
+        return rendered_.pixmap(size, 1.0, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr =
+            painter->device() ? painter->device()->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * dpr, mode, state, dpr));
+    }
+
+  private:
+    static constexpr std::array<int, 5> kSides = {16, 24, 32, 48, 64};
+
+    // Compared by area, as the icon compares its pixmaps.
+    static int bestSide(const QSize& size)
+    {
+        const qint64 asked = qint64(size.width()) * size.height();
+        for (int side : kSides)
+            if (qint64(side) * side >= asked)
+                return side;
+        return kSides.back();
+    }
+
+    const char* file_;
+    QIcon rendered_;
+    std::vector<int> renderedSides_;
+};
+
 } // namespace
 
 QString artPath(const QString& fileName)
@@ -97,19 +181,7 @@ QIcon toolbarIcon(int16_t picBut)
     for (const IconFile& entry : kIconFiles) {
         if (entry.picBut != picBut)
             continue;
-        // Rendered into pixmaps here, so the icon needs no image plug-in and
-        // stays sharp at the common toolbar sizes and on high-density screens.
-        QSvgRenderer& picture = cached(entry.file);
-        QIcon icon;
-        for (int size : {16, 24, 32, 48, 64}) {
-            QPixmap pixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            painter.setRenderHint(QPainter::Antialiasing);
-            picture.render(&painter, QRectF(0, 0, size, size));
-            painter.end();
-            icon.addPixmap(pixmap);
-        }
+        QIcon icon(new LadderIconEngine(entry.file));
         icons.emplace(picBut, icon);
         return icon;
     }

@@ -44,7 +44,10 @@ class Printer {
     virtual void printLine(const QString& text) = 0;
     virtual void line(float x1, float y1, float x2, float y2) = 0;
     virtual void paintPicture(QSvgRenderer& picture, float x, float y, float width, float height) = 0;
-    // Sends the document; raises error 482 when the print service fails.
+    // Sends the document; raises error 482 when the print service fails or
+    // does not take the job. A PDF file is written whole or not at all: when
+    // it cannot be (61 disk full, 70, 75), an older file of that name stays.
+    // A document that did not go out stays open, so that a retry sends it.
     virtual void endDoc() = 0;
     // Abandons an open document without sending it.
     virtual void killDoc() = 0;

@@ -1,5 +1,7 @@
 #include "platform/QtPrinter.h"
 
+#include "platform/PrintService.h"
+#include "platform/WholeFile.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 
@@ -8,9 +10,12 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <cerrno>
 
 namespace platform {
 
@@ -208,13 +213,25 @@ void QtPrinter::startDoc()
         if (!file.absoluteDir().exists())
             rt::raise(rt::ErrPathNotFound,
                       QStringLiteral("Path not found: the folder of \"%1\" does not exist").arg(outputFile_));
-        if (file.isDir() ||
-            (file.exists() ? !file.isWritable() : !QFileInfo(file.absolutePath()).isWritable()))
+        // A file is written beside its target and then takes its place, so
+        // its folder must be writable too; a device or a pipe is written
+        // where it is.
+        const bool inPlace = file.exists() && !file.isFile() && !file.isDir();
+        const QFileInfo real(file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath());
+        if (file.isDir() || (file.exists() && !file.isWritable()) ||
+            (!inPlace && !QFileInfo(real.absolutePath()).isWritable()))
             rt::raise(rt::ErrPermissionDenied,
                       QStringLiteral("Permission denied: \"%1\" cannot be written").arg(outputFile_));
         break;
     }
     case Target::Fallback:
+        // Qt shows a print service that does not answer as a machine
+        // without printers; a PDF file would then stand in for a printer
+        // that exists. Only with no printer at all does the file take the page.
+        if (printservice::state() == printservice::State::Unreachable)
+            rt::raise(rt::ErrPrinter,
+                      QStringLiteral("Printer error: no printer can be reached (or the print service is not "
+                                     "running). Start the print service, then try again."));
         if (!QDir().mkpath(fallbackFolder()))
             rt::raise(rt::ErrPathFileAccess,
                       QStringLiteral("Path/File access error: the folder \"%1\" cannot be created")
@@ -267,7 +284,7 @@ void QtPrinter::newPage()
     textY_ = 0;
 }
 
-void QtPrinter::play(QPainter& p) const
+void QtPrinter::play(QPainter& p, QPagedPaintDevice& device) const
 {
     // Lines one device pixel wide, ending exactly at their end points.
     for (const Op& op : ops_) {
@@ -288,68 +305,106 @@ void QtPrinter::play(QPainter& p) const
             }
             break;
         case Op::PageBreak:
-            printer_->newPage();
+            device.newPage();
             break;
         }
     }
+}
+
+// Draws the document `pages` times over on `device`; false when the
+// painter could not start or end.
+bool QtPrinter::render(QPagedPaintDevice& device, int pages) const
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // The painter's unit is the device pixel at the printer's resolution.
+    const double dpi = device.logicalDpiX();
+    if (dpi != kResolution)
+        painter.scale(dpi / kResolution, dpi / kResolution);
+    for (int copy = 0; copy < pages; ++copy) {
+        if (copy > 0)
+            device.newPage();
+        play(painter, device);
+    }
+    return painter.end();
 }
 
 void QtPrinter::endDoc()
 {
     if (!open_)
         return;
-    const Target where = target_;
-    QString file;
-    if (where == Target::Printer)
-        checkPrinterReady();
-    else
-        file = where == Target::File ? outputFile_ : fallbackPath();
-
-    printer_->setResolution(kResolution);
-    printer_->setDocName(docName_.isEmpty() ? QStringLiteral("Numivo") : docName_);
-    if (where != Target::Printer) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(file);
-    }
-    // A PDF file has no printer to make the copies: it holds one page per copy.
-    const int pages = where == Target::Printer ? 1 : std::max(1, printer_->copyCount());
-
-    QPainter painter;
-    const bool begun = painter.begin(printer_.get());
-    if (!begun) {
-        if (where == Target::Printer)
-            rt::raise(rt::ErrPrinter,
-                      QStringLiteral("Printer error: the printer \"%1\" cannot start a document")
-                          .arg(printer_->printerName()));
-        rt::raise(rt::ErrPathFileAccess,
-                  QStringLiteral("Path/File access error: \"%1\" cannot be written").arg(file));
-    }
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    // The painter's unit is the device pixel at the printer's resolution.
-    const double dpi = printer_->resolution();
-    if (dpi != kResolution)
-        painter.scale(dpi / kResolution, dpi / kResolution);
-    for (int copy = 0; copy < pages; ++copy) {
-        if (copy > 0)
-            printer_->newPage();
-        play(painter);
-    }
     // A document that did not go out stays open with its drawing, so that
     // trying again sends it anew.
-    const bool sent = painter.end();
-    if (sent) {
-        ops_.clear();
-        open_ = false;
-    } else {
-        if (where == Target::Printer)
-            rt::raise(rt::ErrPrinter,
-                      QStringLiteral("Printer error: the document could not be sent to \"%1\"")
-                          .arg(printer_->printerName()));
-        rt::raise(rt::ErrPathFileAccess,
-                  QStringLiteral("Path/File access error: \"%1\" could not be written").arg(file));
+    if (target_ == Target::Printer)
+        sendToPrinter();
+    else
+        writePdf();
+    ops_.clear();
+    open_ = false;
+}
+
+void QtPrinter::sendToPrinter()
+{
+    checkPrinterReady();
+    const QString name = printer_->printerName();
+    printer_->setResolution(kResolution);
+    printer_->setDocName(docName_.isEmpty() ? QStringLiteral("Numivo") : docName_);
+    // The printer makes the copies.
+    if (!render(*printer_, 1))
+        rt::raise(rt::ErrPrinter,
+                  QStringLiteral("Printer error: the document could not be sent to \"%1\"").arg(name));
+    // Qt hands the job to the print service at the painter's end and keeps
+    // the answer to itself: a job the service refused, or a connection lost
+    // on the way, looks like success there. The service's answer is asked
+    // here.
+    const QString refused = printservice::lastRequestFailure();
+    if (!refused.isEmpty())
+        rt::raise(rt::ErrPrinter,
+                  QStringLiteral("Printer error: the print service did not take the document for \"%1\" "
+                                 "(%2); nothing was printed")
+                      .arg(name, refused));
+}
+
+void QtPrinter::writePdf()
+{
+    const bool replace = target_ == Target::File;
+    QString file = replace ? outputFile_ : fallbackPath();
+    // A PDF file has no printer to make the copies: it holds one page per copy.
+    const int pages = std::max(1, printer_->copyCount());
+    const QString title = docName_.isEmpty() ? QStringLiteral("Numivo") : docName_;
+    auto draw = [&](QIODevice& out) {
+        QPdfWriter pdf(&out);
+        pdf.setResolution(kResolution);
+        pdf.setPageLayout(printer_->pageLayout());
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("Numivo"));
+        return render(pdf, pages);
+    };
+    WholeFile result = writeWholeFile(file, replace, draw);
+    // Another program took the free name meanwhile: the next free one.
+    for (int again = 0; result.outcome == WholeFile::NameTaken && again < 100; ++again) {
+        file = fallbackPath();
+        result = writeWholeFile(file, replace, draw);
     }
-    if (where != Target::Printer)
+    if (result.outcome == WholeFile::Written) {
         documentFile_ = file;
+        return;
+    }
+    const QString kept =
+        replace && QFileInfo(file).isFile() ? QStringLiteral("; the file there is unchanged") : QString();
+    if (result.error == ENOSPC || result.error == EDQUOT)
+        rt::raise(
+            rt::ErrDiskFull,
+            QStringLiteral("Disk full: \"%1\" could not be written (%2)%3").arg(file, result.why, kept));
+    if (result.error == EACCES || result.error == EPERM || result.error == EROFS)
+        rt::raise(
+            rt::ErrPermissionDenied,
+            QStringLiteral("Permission denied: \"%1\" cannot be written (%2)%3").arg(file, result.why, kept));
+    rt::raise(rt::ErrPathFileAccess,
+              QStringLiteral("Path/File access error: \"%1\" could not be written (%2)%3")
+                  .arg(file, result.why, kept));
 }
 
 void QtPrinter::killDoc()

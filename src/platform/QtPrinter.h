@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 
 namespace platform {
@@ -20,7 +21,11 @@ namespace platform {
 // - to the chosen printer (a CUPS queue on Linux), which makes the copies;
 // - to a PDF file named with selectFile() (the command-line companion);
 // - with no printer installed, to a new PDF file in the user's documents
-//   folder, named after the document and never overwriting an older one.
+//   folder, named after the document and never overwriting an older one;
+//   but not when a print service is set up and does not answer: then
+//   printers may exist, and the document fails where it starts.
+// A PDF file is written beside its target and takes its place only when all
+// of it is on disk; a job is sent only when the print service took it.
 //
 // A document is kept as a list of drawing calls and handed to Qt only by
 // endDoc(): Qt cannot take back a page once it has begun one, and killDoc()
@@ -91,7 +96,10 @@ class QtPrinter : public Printer {
     void startDoc();
     void checkPrinterReady() const;
     QString fallbackPath() const;
-    void play(QPainter& painter) const;
+    void play(QPainter& painter, QPagedPaintDevice& device) const;
+    bool render(QPagedPaintDevice& device, int pages) const;
+    void sendToPrinter();
+    void writePdf();
 
     std::unique_ptr<QPrinter> printer_;
     Target target_ = Target::Fallback;

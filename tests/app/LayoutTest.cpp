@@ -1,12 +1,16 @@
 #include "app/frmEuro.h"
+#include "money/Catalogue.h"
 #include "money/PreviewBox.h"
 #include "runtime/ErrorTable.h"
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
+#include <QSvgRenderer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -144,6 +148,42 @@ TEST_F(LayoutTest, TilesCoverTheWholeScreen)
         EXPECT_EQ(w.layout.tiles, expected) << c.screen.width();
     }
     EXPECT_TRUE(reporter.reports.empty());
+}
+
+// The window shows the tiles wherever they lie on the screen's area, and the
+// tile's ground colour beyond it, whatever part of the window is painted.
+TEST_F(LayoutTest, BackgroundShowsTheTilesUpToTheScreensEdge)
+{
+    const QColor ground(146, 0, 14);
+    QImage tile(640, 480, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(ground);
+    {
+        QPainter p(&tile);
+        p.setRenderHint(QPainter::Antialiasing);
+        money::backgroundTile().render(&p, QRectF(0, 0, 640, 480));
+    }
+    w.screenSizeOverride = QSize(700, 580); // tiles at x 0, 640 and y 0, 480
+    layOut(1000, 600);
+    ASSERT_EQ(w.layout.tiles.size(), 4u);
+    const QImage shown = w.grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(1000, 600));
+
+    // Below the panel and right of the shadow no control covers the window:
+    // the corner where the last tiles end on the screen's edges.
+    int tilePixels = 0;
+    for (int y = 515; y < 598; ++y) {
+        for (int x = 600; x < 760; ++x) {
+            const bool onScreen = x < 700 && y < 580;
+            const QColor expected = onScreen ? tile.pixelColor(x % 640, y - 480) : ground;
+            tilePixels += onScreen && expected != ground;
+            ASSERT_EQ(shown.pixelColor(x, y), expected) << x << "," << y;
+        }
+    }
+    EXPECT_GT(tilePixels, 0) << "the region checked should show some of the tile's drawing";
+
+    // Repainting a part alone shows the same.
+    w.repaint(QRect(690, 570, 20, 20));
+    EXPECT_EQ(w.grab(QRect(690, 570, 20, 20)).toImage().pixelColor(15, 15), ground);
 }
 
 TEST_F(LayoutTest, ScreenBeyondSixteenBitsOverflows)

@@ -9,6 +9,7 @@
 #include "money/PrintedSizes.h"
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
+#include "platform/PrintService.h"
 #include "platform/PrinterDialog.h"
 #include "platform/QtPrinter.h"
 #include "platform/Settings.h"
@@ -17,6 +18,7 @@
 #include "support/FakeReporter.h"
 #include "support/PdfTools.h"
 #include "support/QStringPrinting.h"
+#include "support/SmallDisk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +36,12 @@ using app::frmEuro;
 namespace {
 
 const QColor kLightGrey(192, 192, 192);
+
+// A machine without a print service, whatever this one has.
+struct NoPrintService {
+    NoPrintService() { platform::printservice::overrideState(platform::printservice::State::Absent); }
+    ~NoPrintService() { platform::printservice::overrideState(std::nullopt); }
+};
 
 class Toolbar : public testing::Test {
   protected:
@@ -217,6 +225,7 @@ TEST_F(Toolbar, AnIgnoredFailureAtTheEndAbandonsTheDocument)
 // told where, in the language of the window.
 TEST_F(Toolbar, WithoutAPrinterThePageBecomesAPdfFileAndTheUserIsTold)
 {
+    NoPrintService none;
     platform::QtPrinter real;
     real.selectFile(QString());
     real.setFallbackFolder(dir.filePath(QStringLiteral("Documents")));
@@ -243,6 +252,36 @@ TEST_F(Toolbar, WithoutAPrinterThePageBecomesAPdfFileAndTheUserIsTold)
         ASSERT_TRUE(info);
         EXPECT_EQ(info->pages, 1);
     }
+}
+
+// With no printer and no room left in the documents folder, the print run
+// reports the end of the document, tells of no file and leaves none, not
+// even a part of one.
+TEST_F(Toolbar, WithoutAPrinterAFullDiskIsReportedAndNoFileIsLeft)
+{
+    SmallDisk disk(256); // a page of notes takes several times that
+    NUMIVO_REQUIRE_SMALL_DISK(disk);
+    NoPrintService none;
+    platform::QtPrinter real;
+    real.selectFile(QString());
+    real.setFallbackFolder(disk.path());
+    platform::installPrinter(&real);
+    select(0);
+    reporter.answer({rt::AnswerRetry, rt::AnswerIgnore});
+    print(QStringLiteral("1"));
+    platform::installPrinter(&printer);
+
+    ASSERT_EQ(reporter.reports.size(), 2u); // the retry fails the same way
+    for (const auto& report : reporter.reports) {
+        EXPECT_EQ(report.procedure, QStringLiteral("PicBut_click"));
+        EXPECT_EQ(report.error.line, 50200);
+        EXPECT_EQ(report.error.number, rt::ErrDiskFull);
+        EXPECT_TRUE(report.error.description.contains(QStringLiteral("Numivo 5 EUR front.pdf")))
+            << report.error.description.toStdString();
+    }
+    EXPECT_EQ(boxes.size(), 1u); // the notice only: no file to tell of
+    EXPECT_EQ(disk.entries(), QStringList());
+    EXPECT_FALSE(real.documentOpen());
 }
 
 // The dialog gets the set-up flags and the copies; whatever its outcome the

@@ -132,17 +132,82 @@ QString waitForPdf(const QString& title, const QSet<QString>& before, int timeou
     return {};
 }
 
-bool simulateStoppedService()
+namespace {
+using SetServer = void (*)(const char*);
+SetServer clientSetServer()
 {
     void* cups = dlopen("libcups.so.2", RTLD_NOW);
-    if (!cups)
-        return false;
-    using SetServer = void (*)(const char*);
-    auto setServer = reinterpret_cast<SetServer>(dlsym(cups, "cupsSetServer"));
+    return cups ? reinterpret_cast<SetServer>(dlsym(cups, "cupsSetServer")) : nullptr;
+}
+} // namespace
+
+bool simulateStoppedService()
+{
+    return useServer(QStringLiteral("/nonexistent/numivo-test/cups.sock"));
+}
+
+bool useServer(const QString& server)
+{
+    const SetServer setServer = clientSetServer();
     if (!setServer)
         return false;
-    setServer("/nonexistent/numivo-test/cups.sock");
+    const QByteArray name = QFile::encodeName(server);
+    setServer(server.isEmpty() ? nullptr : name.constData());
     return true;
+}
+
+LosingRelay::LosingRelay()
+{
+    QString cupsd;
+    for (const char* candidate : {"/run/cups/cups.sock", "/var/run/cups/cups.sock"})
+        if (QFileInfo::exists(QLatin1String(candidate)))
+            cupsd = QLatin1String(candidate);
+    if (cupsd.isEmpty()) {
+        why_ = QStringLiteral("cupsd has no local socket");
+        return;
+    }
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty() || !dir_.isValid()) {
+        why_ = QStringLiteral("python3 is not installed");
+        return;
+    }
+    relay_ = std::make_unique<QProcess>();
+    relay_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    relay_->start(python, {QStringLiteral(NUMIVO_SOURCE_DIR "/tests/e2e/cups_relay.py"), socket(), cupsd});
+    QElapsedTimer clock;
+    clock.start();
+    while (!log_.contains(QStringLiteral("ready\n")) && clock.elapsed() < 30000 &&
+           relay_->state() != QProcess::NotRunning) {
+        relay_->waitForReadyRead(1000);
+        log_ += QString::fromUtf8(relay_->readAllStandardOutput());
+    }
+    if (!log_.contains(QStringLiteral("ready\n")))
+        why_ = QStringLiteral("the relay did not start");
+}
+
+LosingRelay::~LosingRelay()
+{
+    if (relay_ && relay_->state() != QProcess::NotRunning) {
+        relay_->terminate();
+        if (!relay_->waitForFinished(10000)) {
+            relay_->kill();
+            relay_->waitForFinished();
+        }
+    }
+}
+
+QString LosingRelay::socket() const
+{
+    return dir_.filePath(QStringLiteral("cups.sock"));
+}
+
+int LosingRelay::lostJobs()
+{
+    if (relay_) {
+        relay_->waitForReadyRead(200);
+        log_ += QString::fromUtf8(relay_->readAllStandardOutput());
+    }
+    return static_cast<int>(log_.count(QStringLiteral("dropped ")));
 }
 
 } // namespace cupsqueue

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QProcess>
 #include <QSet>
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
 #include <optional>
 
 // The PDF print queue the end-to-end tests print to (made by
@@ -31,6 +34,32 @@ QString waitForPdf(const QString& title, const QSet<QString>& before, int timeou
 // Points this process's print-service client at a socket where no service
 // answers, as if the print service had stopped.
 bool simulateStoppedService();
+// Points this process's print-service client at `server` (a socket path);
+// an empty one goes back to the default.
+bool useServer(const QString& server);
+
+// A relay between the print-service client and cupsd, on a local socket,
+// that loses every job: it closes the connection when it sees the request
+// that creates the job. Started by the test and stopped with it.
+class LosingRelay {
+  public:
+    LosingRelay();
+    ~LosingRelay();
+    LosingRelay(const LosingRelay&) = delete;
+    LosingRelay& operator=(const LosingRelay&) = delete;
+
+    std::optional<QString> unavailable() const { return why_; }
+    // The socket to name in CUPS_SERVER.
+    QString socket() const;
+    // How many job requests it has lost so far.
+    int lostJobs();
+
+  private:
+    QTemporaryDir dir_;
+    std::unique_ptr<QProcess> relay_;
+    std::optional<QString> why_;
+    QString log_;
+};
 
 } // namespace cupsqueue
 

@@ -8,6 +8,7 @@
 #include "support/FakeReporter.h"
 #include "support/PdfTools.h"
 #include "support/RecordingSurface.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,9 +28,11 @@ struct CliRun {
     QString err;
 };
 
-CliRun numivoPrint(const QStringList& args)
+CliRun numivoPrint(const QStringList& args,
+                   const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(NUMIVO_PRINT_EXE), args);
     CliRun r;
     if (!p.waitForFinished(120000)) {
@@ -152,6 +155,81 @@ TEST(NumivoPrint, PrintsOnANamedPrinterWithCopies)
     r = numivoPrint({QStringLiteral("0"), QStringLiteral("--printer"), cupsqueue::stoppedQueueName()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("stopped"))) << r.err.toStdString();
+}
+
+// A PDF that cannot be written whole is not written at all: exit 1 with the
+// reason, the file that was there unchanged, no temporary file left behind.
+TEST(NumivoPrint, APdfThatCannotBeWrittenWholeIsAFailureAndTheOldFileStays)
+{
+    // Every written byte is refused: no file to keep, the failure is told.
+    auto expectFailure = [](const QString& target) {
+        const CliRun r = numivoPrint({QStringLiteral("0"), QStringLiteral("--pdf"), target});
+        EXPECT_EQ(r.exitCode, 1) << target.toStdString() << ": " << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("No space left on device"))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(target)) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains(QStringLiteral("Wrote"))) << r.out.toStdString();
+    };
+    expectFailure(QStringLiteral("/dev/full"));
+
+    // A disk that fills up half-way: over a good file, and as a new one.
+    SmallDisk disk(256); // a sheet of notes takes several times that
+    NUMIVO_REQUIRE_SMALL_DISK(disk);
+    const QByteArray old = "%PDF-1.4 the sheets printed yesterday\n%%EOF\n";
+    const QString kept = disk.filePath(QStringLiteral("sheets.pdf"));
+    {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    expectFailure(kept);
+    expectFailure(disk.filePath(QStringLiteral("new.pdf")));
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("sheets.pdf")});
+}
+
+// Writing over a good PDF with room to spare replaces it whole, keeping its
+// permissions.
+TEST(NumivoPrint, APdfWrittenWholeReplacesTheOldOne)
+{
+    if (!pdftools::available())
+        GTEST_SKIP() << "poppler-utils (pdfinfo) are not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheets.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner);
+    const CliRun r = numivoPrint({QStringLiteral("0,1"), QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const auto info = pdftools::info(pdf);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->pages, 2);
+    EXPECT_EQ(QFile::permissions(pdf),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("sheets.pdf")});
+}
+
+// A job the print service lost on the way was not printed, and is not told
+// as sent.
+TEST(NumivoPrint, AJobThePrintServiceLostIsAFailure)
+{
+    NUMIVO_REQUIRE_CUPS();
+    cupsqueue::LosingRelay relay;
+    if (auto why = relay.unavailable())
+        FAIL() << "the relay cannot run: " << why->toStdString();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CUPS_SERVER"), relay.socket());
+    const CliRun r =
+        numivoPrint({QStringLiteral("0"), QStringLiteral("--printer"), cupsqueue::queueName()}, env);
+    EXPECT_GE(relay.lostJobs(), 1);
+    EXPECT_EQ(r.exitCode, 1) << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("did not take the document"))) << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("Sent"))) << r.out.toStdString();
 }
 
 // Papers by the names Qt gives them, upright or turned: the PDF page has

@@ -16,6 +16,7 @@
 #include "support/WhenModal.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPageSize>
@@ -254,6 +255,64 @@ TEST_F(PrintRunCups, UnansweringPrintServiceIsReportedFromThePrintRun)
     EXPECT_EQ(reporter.reports[0].error.number, rt::ErrPrinter);
     EXPECT_EQ(reporter.reports[0].error.line, 50130);
     EXPECT_FALSE(printer.documentOpen());
+}
+
+// A job that the print service lost on the way (a relay closes the
+// connection when it sees the job request) is reported at the end of the
+// document, and nothing is told as sent.
+TEST_F(PrintRunCups, AJobThePrintServiceLostIsReportedAtTheEndOfTheDocument)
+{
+    NUMIVO_REQUIRE_CUPS();
+    cupsqueue::LosingRelay relay;
+    if (auto why = relay.unavailable())
+        FAIL() << "the relay cannot run: " << why->toStdString();
+    openWindow(cupsqueue::queueName(), 0);
+    ASSERT_TRUE(cupsqueue::useServer(relay.socket()));
+    reporter.answer({rt::AnswerIgnore});
+    w->PicBut_click(0);
+    cupsqueue::useServer(QString());
+
+    EXPECT_GE(relay.lostJobs(), 1);
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].procedure, QStringLiteral("PicBut_click"));
+    EXPECT_EQ(reporter.reports[0].error.number, rt::ErrPrinter);
+    EXPECT_EQ(reporter.reports[0].error.line, 50200);
+    EXPECT_TRUE(reporter.reports[0].error.description.contains(QStringLiteral("did not take")))
+        << reporter.reports[0].error.description.toStdString();
+    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_FALSE(printer.documentOpen());
+}
+
+// A print service that does not answer makes Qt see no printer at all; the
+// print run then reports it where the document starts instead of saving
+// the page as a PDF file "because no printer is installed".
+TEST_F(PrintRunCups, AnUnreachablePrintServiceIsReportedNotReplacedByAPdfFile)
+{
+    if (!cupsqueue::simulateStoppedService())
+        GTEST_SKIP() << "the print-service client library (libcups) is not installed";
+    platform::QtPrinter noService; // set up while the service does not answer
+    ASSERT_TRUE(noService.printerName().isEmpty());
+    const QString documents = dir.filePath(QStringLiteral("Documents"));
+    noService.setFallbackFolder(documents);
+    platform::installPrinter(&noService);
+    w = std::make_unique<frmEuro>();
+    money::fillPrintedSizes(w->page);
+    w->page.SelIndex = 0;
+    w->ScaleFactor();
+    reporter.reports.clear();
+    reporter.answer({rt::AnswerCancel});
+    w->PicBut_click(0);
+    platform::installPrinter(&printer);
+
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].error.number, rt::ErrPrinter);
+    EXPECT_EQ(reporter.reports[0].error.line, 50130);
+    EXPECT_TRUE(
+        reporter.reports[0].error.description.contains(QStringLiteral("or the print service is not running")))
+        << reporter.reports[0].error.description.toStdString();
+    EXPECT_TRUE(QDir(documents).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(notices.size(), 1u); // no "saved as a PDF file"
+    EXPECT_FALSE(noService.documentOpen());
 }
 
 // The printer chosen in the printer settings is the one the next print run

@@ -5,8 +5,10 @@
 #include "runtime/VbError.h"
 
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -145,6 +147,61 @@ TEST(Catalogue, ToolbarIconsExistForTheirButtons)
         EXPECT_EQ(image.size(), QSize(32, 32)) << picBut;
         // the ground around the drawing is transparent
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << picBut;
+    }
+}
+
+// The toolbar shows the same pixels as an icon that holds the picture
+// rendered at 16, 24, 32, 48 and 64 pixels: at the toolbar's size and
+// others, on normal and high-density screens, enabled and disabled.
+TEST(Catalogue, ToolbarIconsShowTheSamePixelsAsAllSizesRendered)
+{
+    const std::pair<int16_t, const char*> files[] = {{0, "icon_print.svg"}, {12, "icon_flag_es.svg"}};
+    struct Ask {
+        QSize size;
+        qreal dpr;
+        QIcon::Mode mode;
+    } asks[] = {
+        {{30, 30}, 1.0, QIcon::Normal},   {{30, 30}, 2.0, QIcon::Normal}, {{30, 30}, 1.5, QIcon::Normal},
+        {{30, 30}, 1.0, QIcon::Disabled}, {{16, 16}, 1.0, QIcon::Normal}, {{20, 40}, 1.0, QIcon::Normal},
+        {{100, 100}, 1.0, QIcon::Normal}, {{64, 64}, 1.0, QIcon::Active}, {{24, 24}, 1.0, QIcon::Selected},
+    };
+    for (const auto& [picBut, file] : files) {
+        QSvgRenderer picture(money::artPath(QString::fromLatin1(file)));
+        picture.setAspectRatioMode(Qt::IgnoreAspectRatio);
+        QIcon reference;
+        for (int side : {16, 24, 32, 48, 64}) {
+            QPixmap pixmap(side, side);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            picture.render(&painter, QRectF(0, 0, side, side));
+            painter.end();
+            reference.addPixmap(pixmap);
+        }
+        const QIcon icon = money::toolbarIcon(picBut);
+        EXPECT_EQ(icon.availableSizes(), reference.availableSizes()) << file;
+        for (const Ask& a : asks) {
+            const QImage expected = reference.pixmap(a.size, a.dpr, a.mode).toImage();
+            const QImage shown = icon.pixmap(a.size, a.dpr, a.mode).toImage();
+            EXPECT_EQ(shown.size(), expected.size()) << file << " " << a.size.width() << "@" << a.dpr;
+            EXPECT_EQ(shown.devicePixelRatio(), expected.devicePixelRatio()) << file;
+            EXPECT_TRUE(shown.convertToFormat(QImage::Format_ARGB32) ==
+                        expected.convertToFormat(QImage::Format_ARGB32))
+                << file << " " << a.size.width() << "x" << a.size.height() << "@" << a.dpr << " mode "
+                << a.mode;
+            EXPECT_EQ(icon.actualSize(a.size, a.mode), reference.actualSize(a.size, a.mode)) << file;
+        }
+        // Drawn by the icon itself, as some styles do.
+        QImage painted(40, 40, QImage::Format_ARGB32_Premultiplied), expectedPaint = painted;
+        painted.fill(Qt::transparent);
+        expectedPaint.fill(Qt::transparent);
+        {
+            QPainter p(&painted);
+            icon.paint(&p, QRect(5, 5, 30, 30));
+            QPainter q(&expectedPaint);
+            reference.paint(&q, QRect(5, 5, 30, 30));
+        }
+        EXPECT_TRUE(painted == expectedPaint) << file;
     }
 }
 
