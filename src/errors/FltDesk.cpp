@@ -307,9 +307,9 @@ int16_t FltDesk::OnError(const QString& AktModul, const QString& AktProc)
     if (lblProgInfo->text().isEmpty())
         lblProgInfo->setText(QStringLiteral("%1  V%2.%3.%4")
                                  .arg(platform::executableName())
-                                 .arg(rt::app::Major)
-                                 .arg(rt::app::Minor)
-                                 .arg(rt::app::Revision));
+                                 .arg(rt::app::kMajor)
+                                 .arg(rt::app::kMinor)
+                                 .arg(rt::app::kRevision));
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     ArrangeDialog();

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "runtime/Version.h"
+
 #include <QString>
 
-// The program's title and version, held in one place.
+// The program's title and version; the numbers come from project() in the
+// top CMakeLists.txt.
 namespace rt::app {
-
-inline constexpr int Major = 1;
-inline constexpr int Minor = 10;
-inline constexpr int Revision = 112;
 
 inline QString title()
 {
@@ -20,9 +19,9 @@ inline QString versionCaption()
 {
     return QStringLiteral("%1  %2.%3.%4")
         .arg(title())
-        .arg(Major)
-        .arg(Minor, 2, 10, QLatin1Char('0'))
-        .arg(Revision, 4, 10, QLatin1Char('0'));
+        .arg(kMajor)
+        .arg(kMinor, 2, 10, QLatin1Char('0'))
+        .arg(kRevision, 4, 10, QLatin1Char('0'));
 }
 
 } // namespace rt::app
