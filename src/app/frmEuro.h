@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -101,9 +103,15 @@ class frmEuro : public QWidget {
     void wireSelection();
     void wireToolbar();
     const QPixmap& backgroundTile(qreal devicePixelRatio);
+    // Closes up the panel's rows by `scale` (1: as designed).
+    void fitPanel(double scale);
+    // Sizes the window for its screen's free area before it is first shown.
+    void fitToScreen();
 
-    QPixmap background_; // the tiled background, screen-sized
-    QPixmap tile_;       // the background picture, rendered once
+    QPixmap background_;                              // the tiled background, screen-sized
+    QPixmap tile_;                                    // the background picture, rendered once
+    QSize panelDesign_;                               // Frame1 as designed
+    std::vector<std::pair<QWidget*, int>> panelRows_; // Frame1's controls and their designed tops
 };
 
 } // namespace app
