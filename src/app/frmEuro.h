@@ -107,10 +107,13 @@ class frmEuro : public QWidget {
     void fitPanel(double scale);
     // Sizes the window for its screen's free area before it is first shown.
     void fitToScreen();
+    // Asks for the minimum size back when the window was made smaller.
+    void keepMinimumSize(const QSize& now);
 
     QPixmap background_;                              // the tiled background, screen-sized
     QPixmap tile_;                                    // the background picture, rendered once
     QSize panelDesign_;                               // Frame1 as designed
+    QSize refusedSize_;                               // a size below the minimum that was already answered
     std::vector<std::pair<QWidget*, int>> panelRows_; // Frame1's controls and their designed tops
 };
 

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -277,6 +278,25 @@ void frmEuro::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     rt::runHandler([this] { Form_Resize(); });
+    keepMinimumSize(event->size());
+}
+
+void frmEuro::keepMinimumSize(const QSize& now)
+{
+    // A window manager that ignores the minimum size, or none at all, may
+    // make the window smaller than its parts need. Ask once for the minimum
+    // back; a size forced on the window again is left as it is.
+    if (!isWindow() || !isVisible() ||
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QSize least = now.expandedTo(minimumSize());
+    if (least == now || now == refusedSize_)
+        return;
+    refusedSize_ = now;
+    QTimer::singleShot(0, this, [this, least] {
+        if (width() < least.width() || height() < least.height())
+            resize(least);
+    });
 }
 
 void frmEuro::changeEvent(QEvent* event)

@@ -5,11 +5,14 @@
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using app::frmEuro;
@@ -233,6 +236,24 @@ TEST_F(LayoutTest, NothingOverlapsAtAnySize)
         }
     }
     EXPECT_TRUE(reporter.reports.empty());
+}
+
+// Without a window manager that keeps the minimum size, the window asks for
+// it back when it is made smaller.
+TEST_F(LayoutTest, AWindowMadeTooSmallAsksForItsMinimumBack)
+{
+    w.resize(696, 512);
+    w.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.windowHandle());
+    w.windowHandle()->resize(400, 300);
+    QElapsedTimer clock;
+    clock.start();
+    while (w.size() != w.minimumSize() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(w.size(), w.minimumSize());
+    EXPECT_TRUE(w.lblToolbar->geometry().left() >= w.Frame1->geometry().right());
+    w.hide(); // closing would end the program
 }
 
 // A window of the design's shape or larger keeps the design's formulas; the
