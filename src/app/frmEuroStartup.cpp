@@ -7,6 +7,7 @@
 #include "lang/LanguageTable.h"
 #include "lang/ModResFiles.h"
 #include "lang/Options.h"
+#include "lang/QtTranslations.h"
 #include "money/PrintedSizes.h"
 #include "runtime/App.h"
 #include "runtime/Numbers.h"
@@ -64,7 +65,10 @@ void frmEuro::Form_Load()
     }
     t(50590, [&] { ScaleFactor(); });
     t(50610, [&] { about.reset(); });
-    t(50630, [&] { show(); });
+    t(50630, [&] {
+        fitToScreen();
+        show();
+    });
     t(50640, [&] { QCoreApplication::processEvents(); });
 }
 
@@ -80,6 +84,8 @@ void frmEuro::Sprache()
 {
     rt::Trap t(kModule, QStringLiteral("Sprache"));
     const auto text = [](int16_t id) { return GetLang(rt::Add16(LangNo, id)); };
+    // Qt's dialogs and message box buttons follow the language too.
+    lang::useQtTranslation(LangNo);
     t(50050, [&] { PicBut[0]->setToolTip(text(103)); });
     t(50060, [&] { PicBut[1]->setToolTip(text(104)); });
     t(50070, [&] { PicBut[2]->setToolTip(text(105)); });

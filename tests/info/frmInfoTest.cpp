@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -150,6 +151,26 @@ TEST_F(AboutTest, AFlagSwitchesLanguageSavesItAndRelabelsTheDialog)
     EXPECT_EQ(storedSprache(), QStringLiteral(" 0"));
     EXPECT_EQ(about.Label[4]->text(), QStringLiteral("SIRA-Programm-Nummer OVS_122"));
     EXPECT_TRUE(reporter.reports.empty());
+}
+
+// Qt's dialogs shown after a flag was picked speak the new language at once.
+TEST_F(AboutTest, AFlagSwitchesTheLanguageOfQtsDialogs)
+{
+    const auto cancelText = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Cancel);
+        return box.button(QMessageBox::Cancel)->text();
+    };
+    frmInfo about;
+    EXPECT_EQ(cancelText(), QStringLiteral("Abbrechen"));
+    struct Case {
+        int16_t flag;
+        const char* cancel;
+    };
+    for (const Case& c : {Case{2, "Cancelar"}, Case{1, "Cancel"}, Case{0, "Abbrechen"}}) {
+        about.imgLang_Click(c.flag);
+        EXPECT_EQ(cancelText(), QString::fromUtf8(c.cancel)) << c.flag;
+    }
 }
 
 TEST_F(AboutTest, EnterPressesOkAndEndsTheModalDisplay)
