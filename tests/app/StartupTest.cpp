@@ -194,7 +194,6 @@ TEST_F(StartupTest, TheSettingsChooseTheLanguage)
         {QStringLiteral(" -7 "), QStringLiteral("2000"), 2000, kSpanish},
         {QStringLiteral("1"), std::nullopt, 0, kGerman},
         {QStringLiteral("1"), QStringLiteral(" 3000"), 3000, kItalian},
-        {QStringLiteral("1"), QStringLiteral(" 4000"), 4000, kEmpty},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -220,25 +219,56 @@ TEST_F(StartupTest, ASettingThatIsNoNumberOrTooBigIsReportedAtItsLine)
         {QStringLiteral("40000"), QStringLiteral(" 2000"), rt::ErrOverflow, 50070},
         {QStringLiteral("1"), QStringLiteral("1000x"), rt::ErrTypeMismatch, 50120},
         {QStringLiteral("1"), QStringLiteral("-40000"), rt::ErrOverflow, 50120},
+        // Numbers, but no language of this program.
+        {QStringLiteral("1"), QStringLiteral(" 4000"), rt::ErrInvalidCall, 50120},
+        {QStringLiteral("1"), QStringLiteral(" 32767"), rt::ErrInvalidCall, 50120},
+        {QStringLiteral("1"), QStringLiteral(" 1"), rt::ErrInvalidCall, 50120},
     };
     for (const auto& c : cases) {
         SetUp();
         reporter.reports.clear();
         setOption("StartVal", c.startVal);
         setOption("Sprache", c.sprache);
-        frmEuro w;
-        load(w);
-        ASSERT_EQ(reporter.reports.size(), 1u);
-        const auto& r = reporter.reports[0];
-        EXPECT_EQ(r.module, QStringLiteral("frmEuro"));
-        EXPECT_EQ(r.procedure, QStringLiteral("Form_Load"));
-        EXPECT_EQ(r.error.number, c.number);
-        EXPECT_EQ(r.error.line, c.line);
-        // Ignored: the variable keeps 0 and start-up goes on in German.
-        EXPECT_EQ(LangNo, 0);
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(texts(w), kGerman);
+        const char* key = c.line == 50070 ? "StartVal" : "Sprache";
+        {
+            frmEuro w;
+            load(w);
+            ASSERT_EQ(reporter.reports.size(), 1u) << key;
+            const auto& r = reporter.reports[0];
+            EXPECT_EQ(r.module, QStringLiteral("frmEuro"));
+            EXPECT_EQ(r.procedure, QStringLiteral("Form_Load"));
+            EXPECT_EQ(r.error.number, c.number);
+            EXPECT_EQ(r.error.line, c.line);
+            EXPECT_TRUE(r.error.description.contains(QLatin1String(key)))
+                << r.error.description.toStdString();
+            // Ignored: the variable keeps 0 and start-up goes on in German.
+            EXPECT_EQ(LangNo, 0);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(texts(w), kGerman);
+        }
+        // Reported once: the bad value is gone, and the next start is clean.
+        EXPECT_EQ(option(key), kUnset);
+        reporter.reports.clear();
+        LangNo = 0;
+        frmEuro again;
+        load(again);
+        EXPECT_TRUE(reporter.reports.empty()) << key;
+        EXPECT_EQ(texts(again), kGerman);
     }
+}
+
+// Retry after the report reads the setting again: it is the default by now,
+// so start-up goes on instead of asking forever.
+TEST_F(StartupTest, RetryingABadSettingGoesOnWithItsDefault)
+{
+    setOption("StartVal", QStringLiteral("1"));
+    setOption("Sprache", QStringLiteral(" 32767"));
+    reporter.answer({rt::AnswerRetry});
+    frmEuro w;
+    load(w);
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(LangNo, 0);
+    EXPECT_EQ(texts(w), kGerman);
 }
 
 TEST_F(StartupTest, PickingEnglishOnTheNoticeLeavesTheWindowGerman)
