@@ -1,3 +1,4 @@
+#include "app/Run.h"
 #include "app/frmEuro.h"
 #include "info/ImageBox.h"
 #include "info/frmInfo.h"
@@ -309,6 +310,25 @@ TEST_F(StartupTest, AnUnwritableTempFolderIsReportedAndStartUpGoesOn)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Numivo  1.10.0112"));
     EXPECT_EQ(texts(w), kEmpty);
+}
+
+// "Cancel" to a report in the load handler leaves start-up before the main
+// window is shown. With no window left to close, the program must end by
+// itself, and say why, instead of waiting invisibly for ever.
+TEST(StartupDeathTest, CancelBeforeTheWindowIsShownEndsTheProgramWithALineOnStderr)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* startVal : {"abc", "99999"}) {
+        EXPECT_EXIT(
+            {
+                setOption("StartVal", QString::fromLatin1(startVal));
+                FakeReporter reporter;
+                reporter.fallback = rt::AnswerCancel;
+                std::exit(app::run());
+            },
+            testing::ExitedWithCode(1), "start-up was cancelled before the main window was shown")
+            << startVal;
+    }
 }
 
 class TextsTest : public StartupTest {
