@@ -8,6 +8,10 @@ if(NUMIVO_XCB_LIBRARY AND NUMIVO_XCB_INCLUDE)
     if(NUMIVO_XVFB_RUN)
         add_test(NAME EmptyTitleOnX11 COMMAND ${NUMIVO_XVFB_RUN} -a $<TARGET_FILE:test_platform>
                                               --gtest_filter=EmptyTitle.*)
-        set_tests_properties(EmptyTitleOnX11 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 120)
+        set_tests_properties(
+            EmptyTitleOnX11
+            PROPERTIES ENVIRONMENT
+                       "QT_QPA_PLATFORM=xcb;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/x11-lsan.supp"
+                       TIMEOUT 120)
     endif()
 endif()
