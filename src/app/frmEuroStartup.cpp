@@ -38,11 +38,11 @@ int32_t noteSizeLine(int i)
 void frmEuro::Form_Load()
 {
     rt::Trap t(kModule, QStringLiteral("Form_Load"));
-    t(50070, [&] { StartValue = rt::TextToInt16(lang::readOption(lang::startValKey())); });
+    t(50070, [&] { StartValue = lang::readStartVal(); });
     bool readLanguage = false;
     t(50080, [&] { readLanguage = StartValue != 0; });
     if (readLanguage)
-        t(50120, [&] { LangNo = rt::TextToInt16(lang::readOption(lang::spracheKey())); });
+        t(50120, [&] { LangNo = lang::readSprache(); });
     t(50150, [&] { LangFile = GetTempDir() + QStringLiteral("~tmp.lng"); });
     t(50160,
       [&] { SaveResItemToDisk(lang::kLanguageTableId, QLatin1String(lang::kLanguageTableType), LangFile); });

@@ -5,6 +5,7 @@
 #include "lang/Globals.h"
 #include "lang/Options.h"
 #include "lang/QtTranslations.h"
+#include "platform/EmptyTitle.h"
 #include "runtime/App.h"
 #include "runtime/Numbers.h"
 #include "runtime/Trap.h"
@@ -100,6 +101,7 @@ frmInfo::frmInfo(QWidget* parent)
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QString());
+    platform::keepEmptyTitleEmpty(this);
     setFixedSize(px(kInnerArea.width), px(kInnerArea.height));
 
     Image2 = new ImageBox(QStringLiteral(":/art/about_disk.svg"), this);

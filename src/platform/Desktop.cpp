@@ -1,5 +1,7 @@
 #include "platform/Desktop.h"
 
+#include "platform/EmptyTitle.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -75,6 +77,7 @@ int msgBox(const QString& prompt, int style, const QString& title, QWidget* owne
 
     QMessageBox box(request.owner);
     box.setWindowTitle(title);
+    keepEmptyTitleEmpty(&box); // the Italian notice has no title
     box.setText(prompt);
     switch (style & 0x70) {
     case MbCritical:

@@ -14,6 +14,7 @@
 #include "platform/QtPrinter.h"
 #include "platform/Settings.h"
 #include "runtime/ErrorTable.h"
+#include "support/BlockedSettings.h"
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
 #include "support/PdfTools.h"
@@ -396,6 +397,22 @@ TEST_F(Toolbar, QtDialogsFollowTheLanguageButtons)
         w->PicBut_click(c.button);
         EXPECT_EQ(cancelText(), QString::fromUtf8(c.cancel)) << c.button;
     }
+}
+
+// The language is switched at once; that it could not be remembered is
+// reported with the file that refused it, not lost without a word.
+TEST_F(Toolbar, ALanguageThatCannotBeStoredIsReportedWithTheSettingsFile)
+{
+    BlockedSettings blocked;
+    w->PicBut_click(11);
+    EXPECT_EQ(LangNo, 1000);
+    EXPECT_EQ(w->PicBut[0]->toolTip(), QStringLiteral("Print"));
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].procedure, QStringLiteral("PicBut_click"));
+    EXPECT_EQ(reporter.reports[0].error.line, 50420);
+    EXPECT_EQ(reporter.reports[0].error.number, rt::ErrPathFileAccess);
+    EXPECT_TRUE(reporter.reports[0].error.description.contains(blocked.settingsFile()))
+        << reporter.reports[0].error.description.toStdString();
 }
 
 TEST_F(Toolbar, HelpOpensTheHelpMenuAsAPopUp)

@@ -4,6 +4,7 @@
 #include "lang/Globals.h"
 #include "lang/ModResFiles.h"
 #include "platform/Settings.h"
+#include "support/BlockedSettings.h"
 #include "support/FakeReporter.h"
 #include "support/WhenModal.h"
 
@@ -171,6 +172,21 @@ TEST_F(AboutTest, AFlagSwitchesTheLanguageOfQtsDialogs)
         about.imgLang_Click(c.flag);
         EXPECT_EQ(cancelText(), QString::fromUtf8(c.cancel)) << c.flag;
     }
+}
+
+TEST_F(AboutTest, AFlagWhoseLanguageCannotBeStoredIsReportedWithTheSettingsFile)
+{
+    BlockedSettings blocked;
+    frmInfo about;
+    emit about.imgLang[2]->clicked();
+    EXPECT_EQ(LangNo, 2000);
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].procedure, QStringLiteral("imgLang_Click"));
+    EXPECT_EQ(reporter.reports[0].error.line, 50070);
+    EXPECT_TRUE(reporter.reports[0].error.description.contains(blocked.settingsFile()))
+        << reporter.reports[0].error.description.toStdString();
+    // The dialog still switches.
+    EXPECT_EQ(about.Label[4]->text(), QStringLiteral("SIRA program number OVS_122"));
 }
 
 TEST_F(AboutTest, EnterPressesOkAndEndsTheModalDisplay)
