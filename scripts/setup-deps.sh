@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
     build-essential dpkg-dev cmake ninja-build pkg-config ccache
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-    libgl-dev libvulkan-dev libxkbcommon-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
+    libgl-dev libvulkan-dev libxkbcommon-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
     fonts-dejavu-core

@@ -1,6 +1,5 @@
-#include "app/frmEuro.h"
+#include "app/Run.h"
 #include "errors/FltDesk.h"
-#include "runtime/Trap.h"
 
 #include <QApplication>
 
@@ -8,10 +7,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numivo"));
-    // The main window is the start-up object: its load handler brings the
-    // program up, and closing it ends the program.
     errors::installFltDesk();
-    app::frmEuro mainWindow;
-    rt::runHandler([&] { mainWindow.Form_Load(); });
-    return QApplication::exec();
+    return app::run();
 }

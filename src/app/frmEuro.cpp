@@ -1,5 +1,7 @@
 #include "app/frmEuro.h"
 
+#include "app/WindowFit.h"
+
 #include "money/Catalogue.h"
 #include "money/PreviewBox.h"
 #include "runtime/Trap.h"
@@ -7,11 +9,13 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
 #include <algorithm>
@@ -172,6 +176,13 @@ void frmEuro::createControls()
         l->setTextFormat(Qt::PlainText);
     }
 
+    // Small windows close up the panel's rows; below the minimum the parts
+    // would cover each other.
+    panelDesign_ = Frame1->size();
+    for (QWidget* c : Frame1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        panelRows_.emplace_back(c, c->y());
+    setMinimumSize(minimumInnerSize(kPicButSize, panelDesign_));
+
     mnuHilf = new QMenu(QStringLiteral("Hilfe"), this);
     mnuHomepage = mnuHilf->addAction(QStringLiteral("&Ovestra's Homepage..."));
     mnuEMail = mnuHilf->addAction(QStringLiteral("&E-Mail an Ovestra..."));
@@ -188,6 +199,22 @@ void frmEuro::showEvent(QShowEvent* event)
         iconSet_ = true;
     }
     QWidget::showEvent(event);
+}
+
+void frmEuro::fitToScreen()
+{
+    QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!scr)
+        return;
+    // A scaled or small screen may not hold the design size (at twice the
+    // scale a 1280-pixel screen is 640 wide): then the window takes what
+    // there is, centred, so that the toolbar at its right edge stays in view.
+    const QRect free = scr->availableGeometry();
+    const QSize inner = firstInnerSize(kInnerArea, minimumSize(), free.size());
+    resize(inner);
+    const QSize outer = inner + kFrameAllowance;
+    move(free.left() + std::max(0, (free.width() - outer.width()) / 2),
+         free.top() + std::max(0, (free.height() - outer.height()) / 2));
 }
 
 void frmEuro::closeEvent(QCloseEvent* event)

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -103,10 +105,19 @@ class frmEuro : public QWidget {
     void wireSelection();
     void wireToolbar();
     const QPixmap& backgroundTile(qreal devicePixelRatio);
+    // Closes up the panel's rows by `scale` (1: as designed).
+    void fitPanel(double scale);
+    // Sizes the window for its screen's free area before it is first shown.
+    void fitToScreen();
+    // Asks for the minimum size back when the window was made smaller.
+    void keepMinimumSize(const QSize& now);
 
     QRect tiledArea_; // the screen's area, which the background tiles cover
     QPixmap tile_;    // the background picture, rendered once per pixel ratio
     bool iconSet_ = false;
+    QSize panelDesign_;                               // Frame1 as designed
+    QSize refusedSize_;                               // a size below the minimum that was already answered
+    std::vector<std::pair<QWidget*, int>> panelRows_; // Frame1's controls and their designed tops
 };
 
 } // namespace app

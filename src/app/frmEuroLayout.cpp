@@ -1,5 +1,7 @@
 #include "app/frmEuro.h"
 
+#include "app/WindowFit.h"
+
 #include "money/Catalogue.h"
 #include "money/Drawing.h"
 #include "money/PreviewBox.h"
@@ -18,7 +20,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 namespace app {
 
@@ -38,6 +43,7 @@ constexpr double kPreviewTop = 0.02;            // of the inner height
 constexpr double kPreviewWidth = 0.65;          // of the inner height
 constexpr double kShadowOffset = 10;            // shadow to the right and below the preview
 constexpr double kPanelLeft = 1.25;             // panel: preview's left plus this many preview widths
+constexpr double kPanelGap = 8;                 // least room between the panel and the toolbar
 constexpr QSize kTileSize{640, 480};            // the background picture imgHG
 constexpr double kTwipsPerInch = 1440;
 const QColor kTileGround(146, 0, 14); // the background picture's ground colour
@@ -61,6 +67,39 @@ QRadioButton* option(const std::array<QRadioButton*, 16>& options, int16_t index
 }
 
 } // namespace
+
+double previewBasis(double W, double H, double toolbarWidth, double panelWidth, double pageRatio)
+{
+    // The panel stands kPanelLeft preview widths right of the preview's left
+    // edge and must end before the toolbar.
+    const double byWidth =
+        (W * (1 - kPreviewLeft) - panelWidth - kPanelGap - toolbarWidth) / (kPanelLeft * kPreviewWidth);
+    double basis = std::min(H, byWidth);
+    // The sheet and its shadow stay above the bottom edge.
+    if (pageRatio > 0)
+        basis = std::min(basis, (H * (1 - kPreviewTop) - kShadowOffset) / (kPreviewWidth * pageRatio));
+    return std::max(basis, 0.0);
+}
+
+double panelScale(double H, double panelDesignHeight)
+{
+    if (panelDesignHeight <= 0)
+        return 1;
+    const double room = H * (1 - kPreviewTop);
+    return std::clamp(room / panelDesignHeight, kPanelMinimumScale, 1.0);
+}
+
+QSize minimumInnerSize(int buttonSize, QSize panelDesign)
+{
+    // The lowest button is PicBut(12); the strip keeps the top offset below it too.
+    const double toolbarHeight = buttonSize * (12 - kLanguageRowShift) + kButtonTop + buttonSize + kButtonTop;
+    const double panelHeight = kPanelMinimumScale * panelDesign.height() / (1 - kPreviewTop);
+    const double H = std::ceil(std::max(toolbarHeight, panelHeight));
+    const double toolbarWidth = kToolbarWidthPerButton * buttonSize;
+    const double W = (kPanelLeft * kPreviewWidth * H + panelDesign.width() + kPanelGap + toolbarWidth) /
+                     (1 - kPreviewLeft);
+    return QSize(static_cast<int>(std::ceil(W)), static_cast<int>(H));
+}
 
 void frmEuro::Form_Resize()
 {
@@ -162,10 +201,13 @@ void frmEuro::positionieren()
             static_cast<float>(rt::FDiv(printer.ScaleHeight() + page.TopMargin + page.BottomMargin,
                                         printer.ScaleWidth() + page.LeftMargin + page.RightMargin));
     });
-    // Both sizes follow the window's height; its width only moves the left edge.
+    // Both sizes follow the window's height; its width only moves the left
+    // edge. A window too narrow for its height, or a sheet too long for it,
+    // takes a smaller preview instead of letting it cover the panel.
     t(50250, [&] {
-        layout.preview = QRectF(kPreviewLeft * W, kPreviewTop * H, kPreviewWidth * H,
-                                kPreviewWidth * H * layout.pageRatio);
+        const double basis = previewBasis(W, H, layout.toolbar.width(), Frame1->width(), layout.pageRatio);
+        layout.preview = QRectF(kPreviewLeft * W, kPreviewTop * H, kPreviewWidth * basis,
+                                kPreviewWidth * basis * layout.pageRatio);
         Bild->setGeometry(pixels(layout.preview));
     });
     t(50260, [&] {
@@ -187,14 +229,41 @@ void frmEuro::positionieren()
         layout.panel =
             QPointF(layout.preview.left() + kPanelLeft * layout.preview.width(), layout.preview.top());
         Frame1->move(pixels(layout.panel));
+        fitPanel(panelScale(H, panelDesign_.height()));
     });
     t(50390, [&] { Frame1->show(); });
+}
+
+void frmEuro::fitPanel(double scale)
+{
+    Frame1->resize(Frame1->width(), static_cast<int>(std::lround(panelDesign_.height() * scale)));
+    for (const auto& [control, designTop] : panelRows_)
+        control->move(control->x(), static_cast<int>(std::lround(designTop * scale)));
 }
 
 void frmEuro::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     rt::runHandler([this] { Form_Resize(); });
+    keepMinimumSize(event->size());
+}
+
+void frmEuro::keepMinimumSize(const QSize& now)
+{
+    // A window manager that ignores the minimum size, or none at all, may
+    // make the window smaller than its parts need. Ask once for the minimum
+    // back; a size forced on the window again is left as it is.
+    if (!isWindow() || !isVisible() ||
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QSize least = now.expandedTo(minimumSize());
+    if (least == now || now == refusedSize_)
+        return;
+    refusedSize_ = now;
+    QTimer::singleShot(0, this, [this, least] {
+        if (width() < least.width() || height() < least.height())
+            resize(least);
+    });
 }
 
 void frmEuro::changeEvent(QEvent* event)

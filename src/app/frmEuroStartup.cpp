@@ -7,6 +7,7 @@
 #include "lang/LanguageTable.h"
 #include "lang/ModResFiles.h"
 #include "lang/Options.h"
+#include "lang/QtTranslations.h"
 #include "money/PrintedSizes.h"
 #include "runtime/App.h"
 #include "runtime/Numbers.h"
@@ -37,11 +38,11 @@ int32_t noteSizeLine(int i)
 void frmEuro::Form_Load()
 {
     rt::Trap t(kModule, QStringLiteral("Form_Load"));
-    t(50070, [&] { StartValue = rt::TextToInt16(lang::readOption(lang::startValKey())); });
+    t(50070, [&] { StartValue = lang::readStartVal(); });
     bool readLanguage = false;
     t(50080, [&] { readLanguage = StartValue != 0; });
     if (readLanguage)
-        t(50120, [&] { LangNo = rt::TextToInt16(lang::readOption(lang::spracheKey())); });
+        t(50120, [&] { LangNo = lang::readSprache(); });
     t(50150, [&] { LangFile = GetTempDir() + QStringLiteral("~tmp.lng"); });
     t(50160,
       [&] { SaveResItemToDisk(lang::kLanguageTableId, QLatin1String(lang::kLanguageTableType), LangFile); });
@@ -64,7 +65,10 @@ void frmEuro::Form_Load()
     }
     t(50590, [&] { ScaleFactor(); });
     t(50610, [&] { about.reset(); });
-    t(50630, [&] { show(); });
+    t(50630, [&] {
+        fitToScreen();
+        show();
+    });
     t(50640, [&] { QCoreApplication::processEvents(); });
 }
 
@@ -80,6 +84,8 @@ void frmEuro::Sprache()
 {
     rt::Trap t(kModule, QStringLiteral("Sprache"));
     const auto text = [](int16_t id) { return GetLang(rt::Add16(LangNo, id)); };
+    // Qt's dialogs and message box buttons follow the language too.
+    lang::useQtTranslation(LangNo);
     t(50050, [&] { PicBut[0]->setToolTip(text(103)); });
     t(50060, [&] { PicBut[1]->setToolTip(text(104)); });
     t(50070, [&] { PicBut[2]->setToolTip(text(105)); });

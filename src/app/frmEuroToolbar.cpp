@@ -40,13 +40,13 @@ const char* const kSavedAsPdf[4] = {
     "Nessuna stampante installata. La pagina \u00E8 stata salvata come file PDF:\n%1",
 };
 
-void tellSavedFile(const QString& file)
+void tellSavedFile(QWidget* owner, const QString& file)
 {
     if (file.isEmpty())
         return;
     const int language = LangNo >= 0 && LangNo <= 3000 && LangNo % 1000 == 0 ? LangNo / 1000 : 1;
     platform::msgBox(QString::fromUtf8(kSavedAsPdf[language]).arg(file),
-                     platform::MbOkOnly | platform::MbInformation, rt::app::title());
+                     platform::MbOkOnly | platform::MbInformation, rt::app::title(), owner);
 }
 
 } // namespace
@@ -99,7 +99,7 @@ void frmEuro::PicBut_click(int16_t Index)
             t(50180, [&] { money::PaintCoins(surface, page, page.SelIndex, 1); });
         t(50200, [&] {
             printer.endDoc();
-            tellSavedFile(printer.documentFile());
+            tellSavedFile(this, printer.documentFile());
         });
         t.unarmed(50220, [&] { printer.setCopies(copies); });
 
@@ -126,6 +126,13 @@ void frmEuro::PicBut_click(int16_t Index)
         t(50250, [&] { CommonDialog1.setFlags(kSetupFlags); });
         t(50260, [&] { CommonDialog1.setCopies(rt::CInt(rt::Val(txtCopy->text()))); });
         t(50270, [&] { CommonDialog1.ShowPrinter(); });
+        // A count the user confirmed there is the one to print: it goes into
+        // the copies box, whose change handler holds it to at most 10. A
+        // count left as preset leaves the box's text as it was.
+        t(50275, [&] {
+            if (CommonDialog1.Confirmed() && CommonDialog1.ConfirmedCopies() != CommonDialog1.Copies())
+                txtCopy->setText(QString::number(CommonDialog1.ConfirmedCopies()));
+        });
         t(50280, [&] { positionieren(); });
         t(50290, [&] { ScaleFactor(); });
         t(50300, [&] { notes = page.SelIndex < 14; });

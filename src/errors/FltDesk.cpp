@@ -8,6 +8,7 @@
 #include "platform/OsVersion.h"
 #include "platform/Paths.h"
 #include "platform/Printer.h"
+#include "platform/RegularFile.h"
 #include "runtime/Ansi.h"
 #include "runtime/App.h"
 #include "runtime/PendingError.h"
@@ -106,15 +107,17 @@ bool canCreateFilesIn(const QString& folder)
     return probe.open();
 }
 
-// Appends without ever truncating: what is in the log stays there.
+// Appends without ever truncating: what is in the log stays there. The log
+// sits at a fixed name, perhaps in a folder others can write to: it is never
+// written through a link, and only to a regular file.
 bool appendTo(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    try {
+        platform::appendToRegularFile(path, bytes, platform::FileOwner::TrustedIfShared);
+        return true;
+    } catch (const rt::VbError&) {
         return false;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written;
+    }
 }
 
 QString errorText(const std::exception& e)
@@ -291,11 +294,16 @@ int16_t FltDesk::OnError(const QString& AktModul, const QString& AktProc)
     // A report while this one is on the screen (a window repainting behind
     // the dialog, say) cannot be shown: it would overwrite the values the
     // user is reading, and a modal display cannot nest. Its procedure is left.
+    // It still goes to the log, so that nothing is lost.
     if (isVisible()) {
         const rt::PendingError& nested = rt::pendingError();
         qWarning("Numivo: error %d (%s) in %s.%s line %d while an error report is open", nested.number,
                  qUtf8Printable(nested.description), qUtf8Printable(AktModul), qUtf8Printable(AktProc),
                  nested.line);
+        QString protocol;
+        GetProtocol(protocol, {QStringLiteral("%1 (%2)").arg(nested.number).arg(nested.description), AktModul,
+                               AktProc, QString::number(nested.line)});
+        LogProtocol(protocol);
         return rt::AnswerCancel;
     }
     ensureLoaded();
@@ -402,6 +410,11 @@ void FltDesk::showEvent(QShowEvent* event)
 
 void FltDesk::GetProtocol(QString& text) const
 {
+    GetProtocol(text, {lblError[0]->text(), lblError[1]->text(), lblError[2]->text(), lblError[3]->text()});
+}
+
+void FltDesk::GetProtocol(QString& text, const std::array<QString, 4>& errorValues) const
+{
     const QDateTime when = platform::now();
     platform::OsVersionInfo os;
     platform::osVersion(os);
@@ -411,7 +424,7 @@ void FltDesk::GetProtocol(QString& text) const
     lines << framProgInfo->title().toUpper() << kIndent + lblProgInfo->text() << kSeparator;
     lines << framFehler->title().toUpper();
     for (int i = 0; i < 4; ++i)
-        lines << kIndent + lblErrTitel[i]->text() + u'\t' + lblError[i]->text();
+        lines << kIndent + lblErrTitel[i]->text() + u'\t' + errorValues[i];
     lines << kIndent + QStringLiteral("Datum/Uhrzeit:") + u'\t' +
                  when.date().toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral(" / ") +
                  when.time().toString(QStringLiteral("HH:mm:ss"));
@@ -435,6 +448,11 @@ void FltDesk::LogProtocol()
 {
     QString protocol;
     GetProtocol(protocol);
+    LogProtocol(protocol);
+}
+
+void FltDesk::LogProtocol(const QString& protocol)
+{
     const QByteArray bytes = rt::toAnsi(protocol + kCrLf);
     const QString name = platform::executableName() + QStringLiteral(".EPT");
     if (appendTo(withSeparator(platform::programFolder()) + name, bytes))

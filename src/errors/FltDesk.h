@@ -59,7 +59,10 @@ class FltDesk : public QDialog, public rt::Reporter {
     void ArrangeDialog();
     void centreOnScreen();
     void GetProtocol(QString& text) const;
+    // The protocol of an error given as the four texts of the error frame.
+    void GetProtocol(QString& text, const std::array<QString, 4>& errorValues) const;
     void LogProtocol();
+    void LogProtocol(const QString& protocol);
     void printProtocol(const QString& protocol);
     void saveProtocol(const QString& protocol);
     void mailProtocol(const QString& protocol);

@@ -4,6 +4,7 @@
 #include "lang/Globals.h"
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "runtime/Ansi.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/Numbers.h"
@@ -11,9 +12,7 @@
 #include "runtime/VbError.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <memory>
+#include <optional>
 
 namespace info {
 
@@ -43,20 +42,22 @@ class LineFile {
     {
         // Where the notice ships: beside the program. The current folder
         // comes first, so a notice put there still wins.
-        QString path = name;
-        if (!QFileInfo::exists(path))
-            path = QDir(platform::programFolder()).filePath(name);
-        if (!QFileInfo::exists(path))
+        // Either folder may hold a file that someone else put there: only a
+        // regular file, never a link, a FIFO or a device, and no larger than
+        // any notice could be.
+        std::optional<QByteArray> bytes = platform::readRegularFile(name, platform::kMaxTextFileBytes,
+                                                                    platform::FileOwner::TrustedIfShared);
+        if (!bytes)
+            bytes =
+                platform::readRegularFile(QDir(platform::programFolder()).filePath(name),
+                                          platform::kMaxTextFileBytes, platform::FileOwner::TrustedIfShared);
+        if (!bytes)
             rt::raise(
                 rt::ErrFileNotFound,
                 QStringLiteral("File not found: \"%1\" is neither in the current folder (%2) nor in the "
                                "program's folder (%3)")
                     .arg(name, QDir::currentPath(), platform::programFolder()));
-        auto file = std::make_unique<QFile>(path);
-        if (!file->open(QIODevice::ReadOnly))
-            rt::raise(rt::ErrPermissionDenied,
-                      QStringLiteral("Permission denied: \"%1\" cannot be read").arg(path));
-        data_ = file->readAll();
+        data_ = std::move(*bytes);
         pos_ = 0;
         open_ = true;
     }
@@ -109,7 +110,9 @@ void infoMsg()
     rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("infoMsg"));
     const Notice* notice = nullptr;
     t(50030, [&] {
-        notice = nullptr;
+        // A language without a notice of its own gets the German one: the
+        // warning about the print scale is never left out.
+        notice = &kNotices[0];
         for (const Notice& n : kNotices)
             if (n.langNo == LangNo)
                 notice = &n;
@@ -135,7 +138,7 @@ void infoMsg()
     t(50110 + o, [&] { file.close(); });
     t(50120 + o, [&] {
         platform::msgBox(text, platform::MbOkOnly | platform::MbInformation,
-                         GetLang(rt::Add16(LangNo, kTitleId)));
+                         GetLang(rt::Add16(notice->langNo, kTitleId)));
     });
 }
 

@@ -4,6 +4,8 @@
 #include "lang/Allgemein.h"
 #include "lang/Globals.h"
 #include "lang/Options.h"
+#include "lang/QtTranslations.h"
+#include "platform/EmptyTitle.h"
 #include "runtime/App.h"
 #include "runtime/Numbers.h"
 #include "runtime/Trap.h"
@@ -99,6 +101,7 @@ frmInfo::frmInfo(QWidget* parent)
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QString());
+    platform::keepEmptyTitleEmpty(this);
     setFixedSize(px(kInnerArea.width), px(kInnerArea.height));
 
     Image2 = new ImageBox(QStringLiteral(":/art/about_disk.svg"), this);
@@ -142,6 +145,9 @@ frmInfo::~frmInfo() = default;
 void frmInfo::Sprache()
 {
     rt::Trap t(kModule, QStringLiteral("Sprache"));
+    // A flag changes the language of Qt's dialogs at once, as of every text
+    // the program looks up later.
+    lang::useQtTranslation(LangNo);
     t(50050, [&] { setFittedText(Label[0], kBig, rt::app::versionCaption()); });
     t(50060, [&] { setFittedText(Label[3], kSmall, GetLang(rt::Add16(LangNo, 116))); });
     t(50070, [&] { setFittedText(Label[4], kSmall, GetLang(rt::Add16(LangNo, 101))); });

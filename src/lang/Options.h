@@ -29,6 +29,13 @@ QString Str(int32_t value);
 // The text of a setting of section "Optionen", "0" when it is absent.
 QString readOption(const QString& key);
 
+// "StartVal" and "Sprache" as 16-bit numbers, "Sprache" one of 0, 1000, 2000
+// and 3000. A stored text that is no such number raises its error once: the
+// setting is taken out of the store before, so that its default applies at
+// a retry and at the next start.
+int16_t readStartVal();
+int16_t readSprache();
+
 // Stores LangNo as the setting "Sprache".
 void saveSprache(int16_t langNo);
 

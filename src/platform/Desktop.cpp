@@ -1,5 +1,7 @@
 #include "platform/Desktop.h"
 
+#include "platform/EmptyTitle.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -46,19 +48,36 @@ void clipboardSetText(const QString& text)
         c->setText(text);
 }
 
-int msgBox(const QString& prompt, int style, const QString& title)
+namespace {
+QWidget* messageOwner(QWidget* given)
 {
-    const MsgBoxRequest request{prompt, style, title};
+    // A message box belongs to the window the user is working in, so it opens
+    // over it and stays in front of it. Right after another box closes, no
+    // window may be active yet; the program's visible window is then the one.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (given)
+        return given->window();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog))
+            return w;
+    }
+    return nullptr;
+}
+} // namespace
+
+int msgBox(const QString& prompt, int style, const QString& title, QWidget* owner)
+{
+    const MsgBoxRequest request{prompt, style, title, messageOwner(owner)};
     if (msgBoxHandler())
         return msgBoxHandler()(request);
 
-    // A message box belongs to the window the user is working in, so it opens
-    // over it and stays in front of it.
-    QWidget* owner = QApplication::activeModalWidget();
-    if (!owner)
-        owner = QApplication::activeWindow();
-    QMessageBox box(owner);
+    QMessageBox box(request.owner);
     box.setWindowTitle(title);
+    keepEmptyTitleEmpty(&box); // the Italian notice has no title
     box.setText(prompt);
     switch (style & 0x70) {
     case MbCritical:

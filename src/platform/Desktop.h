@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 // Small desktop services: the shell's "open", the clipboard and message
 // boxes. Each can be replaced by tests.
 namespace platform {
@@ -30,10 +32,13 @@ struct MsgBoxRequest {
     QString prompt;
     int style = MbOkOnly;
     QString title;
+    QWidget* owner = nullptr;
 };
 
-// Shows a modal message box and returns the button pressed.
-int msgBox(const QString& prompt, int style, const QString& title);
+// Shows a modal message box and returns the button pressed. It opens over
+// the modal window in front, else over `owner`, else over the active window,
+// else over the program's visible window.
+int msgBox(const QString& prompt, int style, const QString& title, QWidget* owner = nullptr);
 // Tests answer message boxes here instead of on the screen; nullptr restores.
 void setMsgBoxHandler(std::function<int(const MsgBoxRequest&)> handler);
 

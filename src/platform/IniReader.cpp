@@ -1,8 +1,8 @@
 #include "platform/IniReader.h"
 
+#include "platform/RegularFile.h"
 #include "runtime/Ansi.h"
 
-#include <QFile>
 #include <QStringView>
 #include <algorithm>
 #include <optional>
@@ -72,9 +72,12 @@ int readIniString(const QString& section, const QString& key, const QString& def
     if (size <= 0)
         return 0;
     std::optional<QString> value;
-    QFile file(fileName);
-    if (!fileName.isEmpty() && file.open(QIODevice::ReadOnly))
-        value = lookUp(rt::fromAnsi(file.readAll()), section, key);
+    if (!fileName.isEmpty()) {
+        // The file this program wrote for itself, in a shared folder: a file
+        // planted there instead is an error, never a source of texts.
+        if (const auto bytes = readRegularFile(fileName, kMaxTextFileBytes, FileOwner::Me))
+            value = lookUp(rt::fromAnsi(*bytes), section, key);
+    }
     if (!value) {
         QString d = defaultText;
         while (d.endsWith(u' '))

@@ -15,6 +15,10 @@ namespace platform {
 // the buffer is left as it was, and the buffer is grown to `size` characters
 // if it is shorter); the result is the number of characters stored. The file
 // is decoded as Windows-1252 and read anew on every call.
+//
+// The file must be a regular file of the current user, at most 64 KiB, and
+// is never read through a symbolic link; anything else raises a file error
+// that names it (see RegularFile.h). A missing file or folder is no error.
 int readIniString(const QString& section, const QString& key, const QString& defaultText, QString& buffer,
                   int size, const QString& fileName);
 

@@ -1,5 +1,7 @@
 #include "platform/OwnerOnlyFile.h"
 
+#include "platform/RegularFile.h"
+
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 
@@ -14,37 +16,6 @@
 #endif
 
 namespace platform {
-
-namespace {
-
-[[noreturn]] void raiseFileError(const QString& path, int error)
-{
-    int32_t number = rt::ErrPathFileAccess;
-    switch (error) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        number = rt::ErrPermissionDenied;
-        break;
-    case ENOENT:
-    case ENOTDIR:
-        number = rt::ErrPathNotFound;
-        break;
-    case ENOSPC:
-    case EDQUOT:
-        number = rt::ErrDiskFull;
-        break;
-    case EIO:
-        number = rt::ErrDeviceIo;
-        break;
-    default:
-        break;
-    }
-    rt::raise(number,
-              QStringLiteral("%1: %2").arg(rt::errorDescription(number), QDir::toNativeSeparators(path)));
-}
-
-} // namespace
 
 #ifdef Q_OS_UNIX
 
@@ -62,28 +33,22 @@ bool OwnerOnlyFile::isOpen() const
 void OwnerOnlyFile::open(const QString& path)
 {
     close();
-    const QByteArray name = QFile::encodeName(path);
-    // O_NONBLOCK keeps a planted FIFO from blocking the open; it does not
-    // change how a regular file is written.
-    int fd = -1;
-    do {
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        raiseFileError(path, errno);
+    int fd = openRegularFile(path, O_WRONLY | O_CREAT, 0600, FileOwner::Me, false);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int e = errno;
         ::close(fd);
         raiseFileError(path, e);
     }
-    if (!S_ISREG(st.st_mode)) {
+    if (st.st_nlink != 1) {
+        // A second name for this file (a hard link planted at our name, or
+        // ours planted elsewhere): writing would change the other file too.
+        // Our name is taken away and made anew, refusing any file that
+        // appears in between.
         ::close(fd);
-        raiseFileError(path, EINVAL);
-    }
-    if (st.st_uid != ::geteuid()) {
-        ::close(fd);
-        raiseFileError(path, EACCES);
+        if (::unlink(QFile::encodeName(path).constData()) != 0)
+            raiseFileError(path, errno);
+        fd = openRegularFile(path, O_WRONLY | O_CREAT | O_EXCL, 0600, FileOwner::Me, true);
     }
     fd_ = fd;
     path_ = path;

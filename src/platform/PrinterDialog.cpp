@@ -36,8 +36,15 @@ void PrinterDialog::setCopies(int16_t copies)
     copies_ = copies;
 }
 
+void PrinterDialog::answer(bool confirmed, int32_t copies)
+{
+    confirmed_ = confirmed;
+    confirmedCopies_ = copies;
+}
+
 void PrinterDialog::ShowPrinter()
 {
+    answer(false, copies_);
     if (handler()) {
         handler()(*this);
         return;
@@ -67,10 +74,11 @@ void PrinterDialog::ShowPrinter()
     }
     if (flags_ & kHidePrintToFile)
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.exec();
-
-    // The copies come from the copies box at every print run; the dialog
-    // only shows them.
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    // Confirming writes the dialog's count into the printer; it goes back to
+    // the caller, and the printer keeps its own, since every print run sets
+    // the count from the copies box.
+    answer(confirmed, confirmed ? target.copyCount() : copies_);
     target.setCopyCount(keptCopies);
     target.setResolution(keptResolution);
     if (qt)

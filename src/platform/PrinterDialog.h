@@ -9,9 +9,10 @@ class QWidget;
 namespace platform {
 
 // The printer dialog in the form the program uses it: flags, a preset copy
-// count, and a modal showing whose outcome the caller does not examine.
-// Printer, paper and orientation chosen there belong to the program's
-// printer (platform::printer()) and stay for later print runs.
+// count, and a modal showing. Printer, paper and orientation chosen there
+// belong to the program's printer (platform::printer()) and stay for later
+// print runs; the copy count confirmed there is handed back to the caller,
+// whose copies box the print runs take their count from.
 class PrinterDialog {
   public:
     // The classic print-dialog flags this dialog understands.
@@ -27,15 +28,23 @@ class PrinterDialog {
     void setCopies(int16_t copies);
     // Shows the dialog modally.
     void ShowPrinter();
+    // After ShowPrinter: whether the user confirmed the dialog, and the copy
+    // count it held then (the preset when it was cancelled).
+    bool Confirmed() const { return confirmed_; }
+    int32_t ConfirmedCopies() const { return confirmed_ ? confirmedCopies_ : copies_; }
+    // How the dialog was answered; ShowPrinter and tests' handlers call it.
+    void answer(bool confirmed, int32_t copies);
 
     // Tests answer the dialog here instead of on the screen; nullptr restores.
-    using Handler = std::function<void(const PrinterDialog&)>;
+    using Handler = std::function<void(PrinterDialog&)>;
     static void setHandler(Handler handler);
 
   private:
     QWidget* parent_;
     int32_t flags_ = 0;
     int16_t copies_ = 1;
+    bool confirmed_ = false;
+    int32_t confirmedCopies_ = 1;
 };
 
 } // namespace platform

@@ -1,3 +1,4 @@
+#include "app/WindowFit.h"
 #include "app/frmEuro.h"
 #include "money/Catalogue.h"
 #include "money/PreviewBox.h"
@@ -5,13 +6,17 @@
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSvgRenderer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using app::frmEuro;
@@ -206,7 +211,7 @@ TEST_F(LayoutTest, MinimisedWindowIsLeftAlone)
     const app::LayoutFigures before = w.layout;
     w.Bild->line(1, 1, 1, 100);
     w.setWindowState(Qt::WindowMinimized);
-    w.resize(500, 400);
+    w.resize(620, 440);
     w.Form_Resize();
     w.positionieren();
     EXPECT_EQ(w.Bild->geometry(), preview);
@@ -217,8 +222,108 @@ TEST_F(LayoutTest, MinimisedWindowIsLeftAlone)
 
     // Restoring lays the window out for its size, even without a resize.
     w.setWindowState(Qt::WindowNoState);
-    EXPECT_NEAR(w.layout.toolbar.left(), 500 - 43.7, kTol);
-    EXPECT_NEAR(w.layout.preview.height(), 0.65 * 400 * 297 / 210, kTol);
+    EXPECT_NEAR(w.layout.toolbar.left(), 620 - 43.7, kTol);
+    EXPECT_NEAR(w.layout.preview.height(), 0.65 * 440 * 297 / 210, kTol);
+}
+
+// Whatever size the window is given, and whatever the sheet's shape, the
+// toolbar, the preview with its shadow, the panel and every control in it
+// stand apart and inside the window.
+TEST_F(LayoutTest, NothingOverlapsAtAnySize)
+{
+    struct Sheet {
+        double width, height;
+    };
+    const Sheet sheets[] = {{200, 287}, {287, 200}, {206, 346}}; // A4, A4 across, a long legal sheet
+    const QSize sizes[] = {{696, 512},  {400, 300}, {1280, 1024}, {560, 1200},
+                           {1600, 420}, {640, 512}, {620, 900}};
+    for (const Sheet& sh : sheets) {
+        sheet(sh.width, sh.height);
+        for (const QSize& size : sizes) {
+            layOut(size.width(), size.height());
+            const std::string at = std::to_string(w.width()) + "x" + std::to_string(w.height()) + " sheet " +
+                                   std::to_string(static_cast<int>(sh.width));
+            EXPECT_GE(w.width(), w.minimumWidth()) << at;
+            EXPECT_GE(w.height(), w.minimumHeight()) << at;
+            const QRect window = w.rect();
+            const QRect toolbar = w.lblToolbar->geometry();
+            const QRect preview = w.Bild->geometry().united(w.shpBlatt[0]->geometry());
+            const QRect panel = w.Frame1->geometry();
+
+            EXPECT_FALSE(panel.intersects(toolbar)) << at;
+            EXPECT_FALSE(panel.intersects(preview)) << at;
+            EXPECT_FALSE(preview.intersects(toolbar)) << at;
+            EXPECT_TRUE(window.contains(panel)) << at;
+            EXPECT_TRUE(window.contains(preview)) << at;
+            for (size_t i : {0, 1, 2, 3, 10, 11, 12}) {
+                const QRect b = w.PicBut[i]->geometry();
+                EXPECT_TRUE(window.contains(b)) << at << " button " << i;
+                EXPECT_TRUE(toolbar.contains(b)) << at << " button " << i;
+            }
+
+            // Inside the panel: all of it in view, no control on another.
+            std::vector<QWidget*> inPanel(w.optIndex.begin(), w.optIndex.end());
+            for (QWidget* c : {static_cast<QWidget*>(w.Label1), static_cast<QWidget*>(w.Label2),
+                               static_cast<QWidget*>(w.Label3), static_cast<QWidget*>(w.txtCopy)})
+                inPanel.push_back(c);
+            for (size_t a = 0; a < inPanel.size(); ++a) {
+                EXPECT_TRUE(w.Frame1->rect().contains(inPanel[a]->geometry()))
+                    << at << " " << inPanel[a]->metaObject()->className() << " " << a;
+                for (size_t b = a + 1; b < inPanel.size(); ++b)
+                    EXPECT_FALSE(inPanel[a]->geometry().intersects(inPanel[b]->geometry()))
+                        << at << " controls " << a << " and " << b;
+            }
+        }
+    }
+    EXPECT_TRUE(reporter.reports.empty());
+}
+
+// Without a window manager that keeps the minimum size, the window asks for
+// it back when it is made smaller.
+TEST_F(LayoutTest, AWindowMadeTooSmallAsksForItsMinimumBack)
+{
+    w.resize(696, 512);
+    w.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.windowHandle());
+    w.windowHandle()->resize(400, 300);
+    QElapsedTimer clock;
+    clock.start();
+    while (w.size() != w.minimumSize() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(w.size(), w.minimumSize());
+    EXPECT_TRUE(w.lblToolbar->geometry().left() >= w.Frame1->geometry().right());
+    w.hide(); // closing would end the program
+}
+
+// A window of the design's shape or larger keeps the design's formulas; the
+// panel keeps its designed rows.
+TEST_F(LayoutTest, LargerWindowsKeepTheFormulas)
+{
+    for (const QSize& size : {QSize(696, 512), QSize(1280, 1024), QSize(900, 700)}) {
+        layOut(size.width(), size.height());
+        EXPECT_NEAR(w.layout.preview.width(), 0.65 * size.height(), kTol) << size.width();
+        EXPECT_EQ(w.Frame1->size(), QSize(161, 497)) << size.width();
+        EXPECT_EQ(w.txtCopy->geometry(), QRect(80, 464, 33, 19)) << size.width();
+    }
+}
+
+// The first size: the design's where the screen's free area holds it with a
+// frame, as much as there is on a smaller or scaled screen, never below the
+// minimum.
+TEST(WindowFit, FirstSizeFitsTheScreen)
+{
+    const QSize design(696, 512);
+    const QSize minimum = app::minimumInnerSize(38, QSize(161, 497));
+    EXPECT_LE(minimum.width(), 640 - app::kFrameAllowance.width()); // a 1280-pixel screen at twice the scale
+    EXPECT_LE(minimum.height(), 480 - app::kFrameAllowance.height());
+    struct Case {
+        QSize available, first;
+    };
+    for (const Case& c :
+         {Case{{1920, 1050}, design}, Case{{1280, 1024}, design}, Case{{640, 512}, QSize(624, 472)},
+          Case{{712, 552}, design}, Case{{711, 600}, QSize(695, 512)}, Case{{400, 300}, minimum}})
+        EXPECT_EQ(app::firstInnerSize(design, minimum, c.available), c.first) << c.available.width();
 }
 
 TEST_F(LayoutTest, CoinsPreviewedAfterLayout)

@@ -1,3 +1,4 @@
+#include "app/Run.h"
 #include "app/frmEuro.h"
 #include "info/ImageBox.h"
 #include "info/frmInfo.h"
@@ -194,7 +195,6 @@ TEST_F(StartupTest, TheSettingsChooseTheLanguage)
         {QStringLiteral(" -7 "), QStringLiteral("2000"), 2000, kSpanish},
         {QStringLiteral("1"), std::nullopt, 0, kGerman},
         {QStringLiteral("1"), QStringLiteral(" 3000"), 3000, kItalian},
-        {QStringLiteral("1"), QStringLiteral(" 4000"), 4000, kEmpty},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -220,25 +220,56 @@ TEST_F(StartupTest, ASettingThatIsNoNumberOrTooBigIsReportedAtItsLine)
         {QStringLiteral("40000"), QStringLiteral(" 2000"), rt::ErrOverflow, 50070},
         {QStringLiteral("1"), QStringLiteral("1000x"), rt::ErrTypeMismatch, 50120},
         {QStringLiteral("1"), QStringLiteral("-40000"), rt::ErrOverflow, 50120},
+        // Numbers, but no language of this program.
+        {QStringLiteral("1"), QStringLiteral(" 4000"), rt::ErrInvalidCall, 50120},
+        {QStringLiteral("1"), QStringLiteral(" 32767"), rt::ErrInvalidCall, 50120},
+        {QStringLiteral("1"), QStringLiteral(" 1"), rt::ErrInvalidCall, 50120},
     };
     for (const auto& c : cases) {
         SetUp();
         reporter.reports.clear();
         setOption("StartVal", c.startVal);
         setOption("Sprache", c.sprache);
-        frmEuro w;
-        load(w);
-        ASSERT_EQ(reporter.reports.size(), 1u);
-        const auto& r = reporter.reports[0];
-        EXPECT_EQ(r.module, QStringLiteral("frmEuro"));
-        EXPECT_EQ(r.procedure, QStringLiteral("Form_Load"));
-        EXPECT_EQ(r.error.number, c.number);
-        EXPECT_EQ(r.error.line, c.line);
-        // Ignored: the variable keeps 0 and start-up goes on in German.
-        EXPECT_EQ(LangNo, 0);
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(texts(w), kGerman);
+        const char* key = c.line == 50070 ? "StartVal" : "Sprache";
+        {
+            frmEuro w;
+            load(w);
+            ASSERT_EQ(reporter.reports.size(), 1u) << key;
+            const auto& r = reporter.reports[0];
+            EXPECT_EQ(r.module, QStringLiteral("frmEuro"));
+            EXPECT_EQ(r.procedure, QStringLiteral("Form_Load"));
+            EXPECT_EQ(r.error.number, c.number);
+            EXPECT_EQ(r.error.line, c.line);
+            EXPECT_TRUE(r.error.description.contains(QLatin1String(key)))
+                << r.error.description.toStdString();
+            // Ignored: the variable keeps 0 and start-up goes on in German.
+            EXPECT_EQ(LangNo, 0);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(texts(w), kGerman);
+        }
+        // Reported once: the bad value is gone, and the next start is clean.
+        EXPECT_EQ(option(key), kUnset);
+        reporter.reports.clear();
+        LangNo = 0;
+        frmEuro again;
+        load(again);
+        EXPECT_TRUE(reporter.reports.empty()) << key;
+        EXPECT_EQ(texts(again), kGerman);
     }
+}
+
+// Retry after the report reads the setting again: it is the default by now,
+// so start-up goes on instead of asking forever.
+TEST_F(StartupTest, RetryingABadSettingGoesOnWithItsDefault)
+{
+    setOption("StartVal", QStringLiteral("1"));
+    setOption("Sprache", QStringLiteral(" 32767"));
+    reporter.answer({rt::AnswerRetry});
+    frmEuro w;
+    load(w);
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(LangNo, 0);
+    EXPECT_EQ(texts(w), kGerman);
 }
 
 TEST_F(StartupTest, PickingEnglishOnTheNoticeLeavesTheWindowGerman)
@@ -279,6 +310,25 @@ TEST_F(StartupTest, AnUnwritableTempFolderIsReportedAndStartUpGoesOn)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Numivo  1.10.0112"));
     EXPECT_EQ(texts(w), kEmpty);
+}
+
+// "Cancel" to a report in the load handler leaves start-up before the main
+// window is shown. With no window left to close, the program must end by
+// itself, and say why, instead of waiting invisibly for ever.
+TEST(StartupDeathTest, CancelBeforeTheWindowIsShownEndsTheProgramWithALineOnStderr)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* startVal : {"abc", "99999"}) {
+        EXPECT_EXIT(
+            {
+                setOption("StartVal", QString::fromLatin1(startVal));
+                FakeReporter reporter;
+                reporter.fallback = rt::AnswerCancel;
+                std::exit(app::run());
+            },
+            testing::ExitedWithCode(1), "start-up was cancelled before the main window was shown")
+            << startVal;
+    }
 }
 
 class TextsTest : public StartupTest {

@@ -14,6 +14,7 @@
 #include "platform/QtPrinter.h"
 #include "platform/Settings.h"
 #include "runtime/ErrorTable.h"
+#include "support/BlockedSettings.h"
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
 #include "support/PdfTools.h"
@@ -26,6 +27,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -247,6 +250,7 @@ TEST_F(Toolbar, WithoutAPrinterThePageBecomesAPdfFileAndTheUserIsTold)
     EXPECT_EQ(boxes[1].prompt,
               QStringLiteral("No printer is installed. The page was saved as a PDF file:\n") + second);
     EXPECT_EQ(boxes[1].style, platform::MbInformation);
+    EXPECT_EQ(boxes[1].owner, w.get()); // over the main window, not in the middle of the screen
     if (pdftools::available()) {
         const auto info = pdftools::info(first);
         ASSERT_TRUE(info);
@@ -316,6 +320,43 @@ TEST_F(Toolbar, PrinterSettingsThenNewGeometryAndPreview)
     EXPECT_TRUE(shown);
 }
 
+// The copies confirmed in the printer set-up are the ones the next print
+// run sends: they go into the copies box, through its limit of 10. A
+// cancelled dialog, or one confirmed with the count it was given, leaves
+// the box as it was.
+TEST_F(Toolbar, CopiesConfirmedInThePrinterSettingsReachTheCopiesBox)
+{
+    struct Case {
+        const char* before;
+        bool confirm;
+        int32_t copies;
+        const char* after;
+        bool limitMessage;
+    };
+    for (const Case& c :
+         {Case{"3", true, 5, "5", false}, Case{"3", false, 5, "3", false}, Case{"2.5", true, 2, "2.5", false},
+          Case{"3", true, 25, "10", true}, Case{"3", true, 10, "10", false}}) {
+        platform::PrinterDialog::setHandler(
+            [&](platform::PrinterDialog& d) { d.answer(c.confirm, c.copies); });
+        w->txtCopy->setText(QString::fromLatin1(c.before));
+        boxes.clear();
+        w->PicBut_click(1);
+        EXPECT_EQ(w->txtCopy->text(), QLatin1String(c.after)) << c.before << " " << c.copies;
+        EXPECT_EQ(boxes.size(), c.limitMessage ? 1u : 0u) << c.copies;
+        if (c.limitMessage && !boxes.empty()) {
+            EXPECT_EQ(boxes[0].prompt, QStringLiteral("Max 10 Kopien!"));
+        }
+    }
+    EXPECT_TRUE(reporter.reports.empty());
+
+    printer.copiesAtSend.clear();
+    platform::PrinterDialog::setHandler([](platform::PrinterDialog& d) { d.answer(true, 6); });
+    w->txtCopy->setText(QStringLiteral("1"));
+    w->PicBut_click(1);
+    w->PicBut_click(0);
+    EXPECT_EQ(printer.copiesAtSend, std::vector<int16_t>{6});
+}
+
 TEST_F(Toolbar, LanguageButtonsSwitchTheTextsAndRememberTheLanguage)
 {
     struct Case {
@@ -337,6 +378,41 @@ TEST_F(Toolbar, LanguageButtonsSwitchTheTextsAndRememberTheLanguage)
     w->PicBut_click(4);
     EXPECT_EQ(LangNo, 0);
     EXPECT_TRUE(reporter.reports.empty());
+}
+
+// Qt's own dialogs and message box buttons follow the language buttons.
+TEST_F(Toolbar, QtDialogsFollowTheLanguageButtons)
+{
+    const auto cancelText = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Cancel);
+        return box.button(QMessageBox::Cancel)->text();
+    };
+    struct Case {
+        int16_t button;
+        const char* cancel;
+    };
+    for (const Case& c : {Case{11, "Cancel"}, Case{10, "Abbrechen"}, Case{12, "Cancelar"},
+                          Case{13, "Annulla"}, Case{10, "Abbrechen"}}) {
+        w->PicBut_click(c.button);
+        EXPECT_EQ(cancelText(), QString::fromUtf8(c.cancel)) << c.button;
+    }
+}
+
+// The language is switched at once; that it could not be remembered is
+// reported with the file that refused it, not lost without a word.
+TEST_F(Toolbar, ALanguageThatCannotBeStoredIsReportedWithTheSettingsFile)
+{
+    BlockedSettings blocked;
+    w->PicBut_click(11);
+    EXPECT_EQ(LangNo, 1000);
+    EXPECT_EQ(w->PicBut[0]->toolTip(), QStringLiteral("Print"));
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].procedure, QStringLiteral("PicBut_click"));
+    EXPECT_EQ(reporter.reports[0].error.line, 50420);
+    EXPECT_EQ(reporter.reports[0].error.number, rt::ErrPathFileAccess);
+    EXPECT_TRUE(reporter.reports[0].error.description.contains(blocked.settingsFile()))
+        << reporter.reports[0].error.description.toStdString();
 }
 
 TEST_F(Toolbar, HelpOpensTheHelpMenuAsAPopUp)

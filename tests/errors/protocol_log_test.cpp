@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -203,6 +206,56 @@ TEST_F(ProtocolLog, NoWritableFolderAtAllStillShowsTheReportAndSaysSo)
     EXPECT_EQ(driver.displays, 1);
     EXPECT_TRUE(told.startsWith(QStringLiteral("Das Fehlerprotokoll konnte nicht gespeichert werden")))
         << told.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A name planted where the log is kept: the log never goes through a link to
+// another file, never blocks on a FIFO, and is kept in the per-user data
+// folder instead.
+TEST_F(ProtocolLog, APlantedLogIsLeftAloneAndTheProtocolGoesToTheUserDataFolder)
+{
+    const QString planted = folder.filePath(QStringLiteral("Numivo.EPT"));
+    const QString victim = folder.filePath(QStringLiteral("victim"));
+    const QString fallbackLog = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                    .filePath(QStringLiteral("Numivo.EPT"));
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"symbolic link", [&] { ASSERT_TRUE(QFile::link(victim, planted)); }},
+        {"hard link",
+         [&] {
+             ASSERT_EQ(::link(QFile::encodeName(victim).constData(), QFile::encodeName(planted).constData()),
+                       0);
+         }},
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(planted).constData(), 0644), 0); }},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(planted);
+        QFile::remove(fallbackLog);
+        {
+            QFile v(victim);
+            ASSERT_TRUE(v.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            v.write("precious");
+        }
+        c.plant();
+
+        DialogDriver driver;
+        driver.press(rt::AnswerIgnore);
+        int16_t target = 3;
+        int afterwards = 0;
+        alwaysFails(target, afterwards);
+
+        EXPECT_EQ(readFile(QStringLiteral("victim")), QByteArray("precious")) << c.what;
+        QFile log(fallbackLog);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << c.what;
+        EXPECT_TRUE(log.readAll().contains("          Modul:\tmodTest\r\n")) << c.what;
+    }
+    QFile::remove(fallbackLog);
 }
 
 } // namespace

@@ -142,6 +142,18 @@ TEST_F(TrapAnswers, AReportWhileTheDialogIsOpenLeavesItsProcedureAndKeepsTheShow
     EXPECT_EQ(nestedAfterwards, 0);
     EXPECT_EQ(shownLine, QStringLiteral("50010"));
     EXPECT_EQ(driver.displays, 1);
+
+    // Not shown, but not lost either: the log holds both protocols, the
+    // nested one after the one on the screen.
+    const QByteArray log = readFile(QStringLiteral("Numivo.EPT"));
+    EXPECT_EQ(log.count("F E H L E R P R O T O K O L L"), 2);
+    const qsizetype shown = log.indexOf("Prozedur / procedure:\tAlwaysFails\r\n");
+    const qsizetype nested = log.indexOf("Prozedur / procedure:\tPaintNotes\r\n");
+    ASSERT_GE(shown, 0) << log.toStdString();
+    ASSERT_GT(nested, shown) << log.toStdString();
+    EXPECT_TRUE(log.indexOf("Zeile / Line:\t50030\r\n", nested) > nested);
+    EXPECT_TRUE(log.indexOf("Modul:\tfrmEuro\r\n", shown) > shown);
+    EXPECT_TRUE(log.indexOf(":\t9 (", shown) > shown);
 }
 
 TEST_F(TrapAnswers, TheReportResetsABusyCursor)

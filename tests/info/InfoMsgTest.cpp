@@ -12,7 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -82,11 +85,14 @@ TEST_F(InfoMsg, ShowsTheLanguagesNoticeLineByLine)
     }
     EXPECT_TRUE(reporter.reports.empty());
 
-    // A language without a notice shows nothing.
+    // A language without a notice of its own still warns before printing,
+    // with the German notice and title.
     LangNo = 4000;
     boxes.clear();
     info::infoMsg();
-    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].prompt.startsWith(QStringLiteral("deu.txt\r\n")));
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Wichtiger Hinweis!"));
     EXPECT_TRUE(reporter.reports.empty());
 }
 
@@ -150,4 +156,80 @@ TEST_F(InfoMsg, MissingOrEmptyFileIsReported)
     EXPECT_EQ(reporter.reports[0].error.line, 50080);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].prompt, QStringLiteral("\r\n"));
+}
+
+// A notice someone else put in the current folder: it is refused where it
+// is opened, with its name in the report, instead of hanging on a FIFO,
+// reading a device without end or laying out megabytes of text.
+TEST_F(InfoMsg, APlantedNoticeIsReportedNeverHangsOrFloods)
+{
+    const QString target = QDir(cwd.path()).filePath(QStringLiteral("deu.txt"));
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        int32_t number;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0644), 0); },
+         rt::ErrPathFileAccess, "not a regular file"},
+        {"link to /dev/zero", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), target)); },
+         rt::ErrPathFileAccess, "symbolic link"},
+        {"50 MB",
+         [&] {
+             QFile f(target);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize(50LL * 1024 * 1024)); // sparse
+         },
+         rt::ErrPathFileAccess, "larger than 64 KiB"},
+        {"one byte over 64 KiB", [&] { write(target, QByteArray(64 * 1024 + 1, 'x')); },
+         rt::ErrPathFileAccess, "larger than 64 KiB"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(target);
+        c.plant();
+        reporter.reports.clear();
+        boxes.clear();
+        reporter.answer({rt::AnswerCancel});
+        info::infoMsg();
+        ASSERT_EQ(reporter.reports.size(), 1u) << c.what;
+        EXPECT_EQ(reporter.reports[0].procedure, QStringLiteral("infoMsg")) << c.what;
+        EXPECT_EQ(reporter.reports[0].error.line, 50060) << c.what;
+        EXPECT_EQ(reporter.reports[0].error.number, c.number) << c.what;
+        EXPECT_TRUE(reporter.reports[0].error.description.contains(target)) << c.what;
+        EXPECT_TRUE(reporter.reports[0].error.description.contains(QLatin1String(c.why)))
+            << c.what << ": " << reporter.reports[0].error.description.toStdString();
+        EXPECT_TRUE(boxes.empty()) << c.what;
+    }
+
+    // Exactly 64 KiB is still a notice.
+    QFile::remove(target);
+    write(target, QByteArray(64 * 1024 - 2, 'x') + "\r\n");
+    reporter.reports.clear();
+    info::infoMsg();
+    EXPECT_TRUE(reporter.reports.empty());
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+// In a folder that everyone may write to, a notice of another user is not
+// shown; in the user's own folder it is (a shared copy, say).
+TEST_F(InfoMsg, ANoticeOfAnotherUserCountsOnlyOutsideSharedFolders)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "handing a file to another user needs root";
+    const QString target = QDir(cwd.path()).filePath(QStringLiteral("deu.txt"));
+    write(target, "theirs\r\n");
+    ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+
+    info::infoMsg();
+    EXPECT_TRUE(reporter.reports.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(cwd.path()).constData(), 01777), 0);
+    reporter.answer({rt::AnswerCancel});
+    info::infoMsg();
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].error.line, 50060);
+    EXPECT_EQ(reporter.reports[0].error.number, rt::ErrPermissionDenied);
+    EXPECT_EQ(boxes.size(), 1u);
 }

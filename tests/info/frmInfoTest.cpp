@@ -4,12 +4,14 @@
 #include "lang/Globals.h"
 #include "lang/ModResFiles.h"
 #include "platform/Settings.h"
+#include "support/BlockedSettings.h"
 #include "support/FakeReporter.h"
 #include "support/WhenModal.h"
 
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -150,6 +152,41 @@ TEST_F(AboutTest, AFlagSwitchesLanguageSavesItAndRelabelsTheDialog)
     EXPECT_EQ(storedSprache(), QStringLiteral(" 0"));
     EXPECT_EQ(about.Label[4]->text(), QStringLiteral("SIRA-Programm-Nummer OVS_122"));
     EXPECT_TRUE(reporter.reports.empty());
+}
+
+// Qt's dialogs shown after a flag was picked speak the new language at once.
+TEST_F(AboutTest, AFlagSwitchesTheLanguageOfQtsDialogs)
+{
+    const auto cancelText = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Cancel);
+        return box.button(QMessageBox::Cancel)->text();
+    };
+    frmInfo about;
+    EXPECT_EQ(cancelText(), QStringLiteral("Abbrechen"));
+    struct Case {
+        int16_t flag;
+        const char* cancel;
+    };
+    for (const Case& c : {Case{2, "Cancelar"}, Case{1, "Cancel"}, Case{0, "Abbrechen"}}) {
+        about.imgLang_Click(c.flag);
+        EXPECT_EQ(cancelText(), QString::fromUtf8(c.cancel)) << c.flag;
+    }
+}
+
+TEST_F(AboutTest, AFlagWhoseLanguageCannotBeStoredIsReportedWithTheSettingsFile)
+{
+    BlockedSettings blocked;
+    frmInfo about;
+    emit about.imgLang[2]->clicked();
+    EXPECT_EQ(LangNo, 2000);
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].procedure, QStringLiteral("imgLang_Click"));
+    EXPECT_EQ(reporter.reports[0].error.line, 50070);
+    EXPECT_TRUE(reporter.reports[0].error.description.contains(blocked.settingsFile()))
+        << reporter.reports[0].error.description.toStdString();
+    // The dialog still switches.
+    EXPECT_EQ(about.Label[4]->text(), QStringLiteral("SIRA program number OVS_122"));
 }
 
 TEST_F(AboutTest, EnterPressesOkAndEndsTheModalDisplay)

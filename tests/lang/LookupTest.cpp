@@ -3,12 +3,16 @@
 #include "lang/LanguageTable.h"
 #include "lang/ModResFiles.h"
 #include "platform/IniReader.h"
+#include "runtime/ErrorTable.h"
 #include "support/FakeReporter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +79,55 @@ TEST_F(GetLangTest, CutsALongValueTo254Characters)
     const QByteArray value(300, 'x');
     writeFile(LangFile, "[lang]\r\n0103 = " + value + "\t\r\n");
     EXPECT_EQ(GetLang(103), QString(254, u'x'));
+}
+
+// A file planted at the language file's name in the shared temporary folder
+// is refused by the writer at start-up; the lookups must refuse it too, with
+// a report that names it, and give the empty text: never hang on a FIFO, read
+// a device without end, or show texts that someone else wrote.
+TEST_F(GetLangTest, APlantedLanguageFileIsReportedAndGivesNoTexts)
+{
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        int32_t number;
+    };
+    const Case cases[] = {
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(LangFile).constData(), 0600), 0); },
+         rt::ErrPathFileAccess},
+        {"link to /dev/zero", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), LangFile)); },
+         rt::ErrPathFileAccess},
+        {"50 MB",
+         [&] {
+             QFile f(LangFile);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize(50LL * 1024 * 1024));
+         },
+         rt::ErrPathFileAccess},
+        {"another user's",
+         [&] {
+             writeFile(LangFile, "[lang]\r\n0103 = planted\r\n");
+             ASSERT_EQ(::chown(QFile::encodeName(LangFile).constData(), 65534, 65534), 0);
+         },
+         rt::ErrPermissionDenied},
+    };
+    for (const Case& c : cases) {
+        if (!root && std::string(c.what) == "another user's")
+            continue; // handing a file to another user needs root
+        QFile::remove(LangFile);
+        c.plant();
+        reporter.fallback = rt::AnswerCancel;
+        reporter.reports.clear();
+        EXPECT_EQ(GetLang(103), QString()) << c.what;
+        ASSERT_EQ(reporter.reports.size(), 1u) << c.what;
+        EXPECT_EQ(reporter.reports[0].module, QStringLiteral("Allgemein")) << c.what;
+        EXPECT_EQ(reporter.reports[0].procedure, QStringLiteral("GetLang")) << c.what;
+        EXPECT_EQ(reporter.reports[0].error.line, 50080) << c.what;
+        EXPECT_EQ(reporter.reports[0].error.number, c.number) << c.what;
+        EXPECT_TRUE(reporter.reports[0].error.description.contains(LangFile)) << c.what;
+    }
+    QFile::remove(LangFile);
 }
 
 TEST(IniReader, BehavesAsTheProfileStringQuery)

@@ -88,6 +88,26 @@ TEST_F(SaveTest, NeverFollowsALinkPlantedAtItsName)
     }
 }
 
+// A hard link at our name leads to a file of ours elsewhere: writing through
+// it would overwrite that file. Our name is made anew; the other file keeps
+// its content.
+TEST_F(SaveTest, AHardLinkAtItsNameLeavesTheLinkedFileAlone)
+{
+    const QString victim = dir.filePath(QStringLiteral("victim"));
+    writeFile(victim, "precious");
+    ASSERT_EQ(::link(QFile::encodeName(victim).constData(), QFile::encodeName(target).constData()), 0);
+
+    save();
+
+    EXPECT_TRUE(reporter.reports.empty());
+    EXPECT_EQ(readAll(victim), QByteArray("precious"));
+    EXPECT_EQ(readAll(target), lang::languageTable());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 1u);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
 TEST_F(SaveTest, RefusesAFileOfAnotherUser)
 {
     if (::geteuid() != 0)

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPrintDialog>
+#include <QSpinBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -74,4 +75,44 @@ TEST(PrinterDialog, RealDialogInItsSetUpRole)
     EXPECT_FALSE(printToFileOffered);
     EXPECT_EQ(printer.copies(), 2);
     EXPECT_EQ(printer.qprinter().resolution(), 300);
+}
+
+// What the user confirms in the real dialog comes back to the caller; a
+// cancelled dialog hands back the preset. The printer keeps its own count.
+TEST(PrinterDialog, RealDialogHandsBackTheConfirmedCopies)
+{
+    platform::QtPrinter printer;
+    platform::installPrinter(&printer);
+    printer.setCopies(2);
+
+    struct Case {
+        bool confirm;
+        int typed;
+        int32_t handedBack;
+    };
+    for (const Case& c : {Case{true, 7, 7}, Case{false, 7, 3}, Case{true, 3, 3}}) {
+        bool found = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"))) {
+                found = true;
+                copies->setValue(c.typed);
+            }
+            if (c.confirm)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        PrinterDialog dialog;
+        dialog.setFlags(0x100040);
+        dialog.setCopies(3);
+        dialog.ShowPrinter();
+        EXPECT_TRUE(found) << c.typed;
+        EXPECT_EQ(dialog.Confirmed(), c.confirm) << c.typed;
+        EXPECT_EQ(dialog.ConfirmedCopies(), c.handedBack) << c.confirm << " " << c.typed;
+        EXPECT_EQ(printer.copies(), 2);
+    }
+    platform::installPrinter(nullptr);
 }
