@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// How users reach the program's maker: per-user settings of the application
-// "Numivo", section "Kontakt", keys "Homepage" and "EMail". A missing or
-// unusable value gives the built-in address.
+// How users reach the program's maker: the per-user settings
+// platform::kMakerHomePage and platform::kMakerAddress. A missing or unusable
+// value gives the setting's default.
 namespace errors {
 
 // An http or https address.

@@ -1,7 +1,6 @@
 #include "lang/Options.h"
 
 #include "platform/Settings.h"
-#include "runtime/App.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/Numbers.h"
 #include "runtime/VbError.h"
@@ -17,16 +16,12 @@ QString Str(int32_t value)
     return value < 0 ? QString::number(value) : u' ' + QString::number(value);
 }
 
-QString readOption(const QString& key)
-{
-    return platform::getSetting(rt::app::title(), optionsSection(), key, QStringLiteral("0"));
-}
-
 namespace {
 
-int16_t readNumber(const QString& key, std::initializer_list<int16_t> allowed)
+int16_t readNumber(const platform::Setting& setting, std::initializer_list<int16_t> allowed)
 {
-    const QString text = readOption(key);
+    const QString key = QLatin1String(setting.key);
+    const QString text = platform::getSetting(setting);
     try {
         const int16_t value = rt::TextToInt16(text);
         if (allowed.size() != 0 && std::find(allowed.begin(), allowed.end(), value) == allowed.end())
@@ -37,10 +32,9 @@ int16_t readNumber(const QString& key, std::initializer_list<int16_t> allowed)
     } catch (const rt::VbError& e) {
         // Reported once, not at every start: the bad value goes.
         QString note = QStringLiteral("%1; the setting %2 is removed from %3")
-                           .arg(e.description(), key,
-                                QDir::toNativeSeparators(platform::settingsFileName(rt::app::title())));
+                           .arg(e.description(), key, QDir::toNativeSeparators(platform::settingsFileName()));
         try {
-            platform::removeSetting(rt::app::title(), optionsSection(), key);
+            platform::removeSetting(setting);
         } catch (const rt::VbError& removal) {
             note =
                 QStringLiteral("%1; it could not be removed: %2").arg(e.description(), removal.description());
@@ -53,17 +47,17 @@ int16_t readNumber(const QString& key, std::initializer_list<int16_t> allowed)
 
 int16_t readStartVal()
 {
-    return readNumber(startValKey(), {});
+    return readNumber(platform::kStartVal, {});
 }
 
 int16_t readSprache()
 {
-    return readNumber(spracheKey(), {0, 1000, 2000, 3000});
+    return readNumber(platform::kSprache, {0, 1000, 2000, 3000});
 }
 
 void saveSprache(int16_t langNo)
 {
-    platform::saveSetting(rt::app::title(), optionsSection(), spracheKey(), Str(langNo));
+    platform::saveSetting(platform::kSprache, Str(langNo));
 }
 
 } // namespace lang

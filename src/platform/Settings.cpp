@@ -10,9 +10,14 @@ namespace platform {
 
 namespace {
 
-QString path(const QString& section, const QString& key)
+QString path(const Setting& setting)
 {
-    return section + u'/' + key;
+    return QLatin1String(setting.section) + u'/' + QLatin1String(setting.key);
+}
+
+QSettings openStore()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, applicationName(), applicationName());
 }
 
 // QSettings keeps its changes in memory when the file cannot be written and
@@ -30,32 +35,47 @@ void syncOrRaise(QSettings& store, const QString& what)
 
 } // namespace
 
-QString getSetting(const QString& application, const QString& section, const QString& key,
-                   const QString& defaultValue)
+QString applicationName()
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, application, application);
-    return store.value(path(section, key), defaultValue).toString();
+    return QStringLiteral("Numivo");
 }
 
-void saveSetting(const QString& application, const QString& section, const QString& key, const QString& value)
+QString getSetting(const Setting& setting)
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, application, application);
-    store.setValue(path(section, key), value);
-    syncOrRaise(store, path(section, key));
+    return getSetting(setting, QString::fromLatin1(setting.defaultValue));
 }
 
-void removeSetting(const QString& application, const QString& section, const QString& key)
+QString getSetting(const Setting& setting, const QString& whenAbsent)
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, application, application);
-    if (!store.contains(path(section, key)))
+    return openStore().value(path(setting), whenAbsent).toString();
+}
+
+void saveSetting(const Setting& setting, const QString& value)
+{
+    QSettings store = openStore();
+    store.setValue(path(setting), value);
+    syncOrRaise(store, path(setting));
+}
+
+void removeSetting(const Setting& setting)
+{
+    QSettings store = openStore();
+    if (!store.contains(path(setting)))
         return;
-    store.remove(path(section, key));
-    syncOrRaise(store, path(section, key));
+    store.remove(path(setting));
+    syncOrRaise(store, path(setting));
 }
 
-QString settingsFileName(const QString& application)
+void clearSettings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, application, application).fileName();
+    QSettings store = openStore();
+    store.clear();
+    syncOrRaise(store, QStringLiteral("*"));
+}
+
+QString settingsFileName()
+{
+    return openStore().fileName();
 }
 
 } // namespace platform

@@ -4,17 +4,39 @@
 
 namespace platform {
 
-// The per-user settings store, addressed by application, section and key.
-// Values are texts. Writes reach the store at once; a write that does not
-// reach it raises a file error (75 Path/File access error) that names the
-// settings file.
-QString getSetting(const QString& application, const QString& section, const QString& key,
-                   const QString& defaultValue);
-void saveSetting(const QString& application, const QString& section, const QString& key,
-                 const QString& value);
-// Takes a key out of the store, so that its default applies again.
-void removeSetting(const QString& application, const QString& section, const QString& key);
-// Where the application's settings are kept, for messages.
-QString settingsFileName(const QString& application);
+// The name the settings store files the program's settings under; also the
+// application name the program gives Qt.
+QString applicationName();
+
+// One per-user setting: where it sits in the store and the value it has
+// while it is absent.
+struct Setting {
+    const char* section;
+    const char* key;
+    const char* defaultValue;
+};
+
+// Every setting of the program, declared here and nowhere else.
+// "StartVal": read at start-up, never written; only zero or non-zero matters.
+inline constexpr Setting kStartVal{"Optionen", "StartVal", "0"};
+// "Sprache": LangNo as decimal text with a blank in the sign position.
+inline constexpr Setting kSprache{"Optionen", "Sprache", "0"};
+// The maker's contacts: an http or https address and a bare e-mail address.
+inline constexpr Setting kMakerHomePage{"Kontakt", "Homepage", "https://numivo.example/"};
+inline constexpr Setting kMakerAddress{"Kontakt", "EMail", "support@numivo.example"};
+
+// The per-user settings store. Values are texts. Writes reach the store at
+// once; a write that does not reach it raises a file error (75 Path/File
+// access error) that names the settings file.
+QString getSetting(const Setting& setting);
+// The stored text, or `whenAbsent` rather than the setting's default.
+QString getSetting(const Setting& setting, const QString& whenAbsent);
+void saveSetting(const Setting& setting, const QString& value);
+// Takes a setting out of the store, so that its default applies again.
+void removeSetting(const Setting& setting);
+// Takes every setting of the program out of the store.
+void clearSettings();
+// Where the settings are kept, for messages.
+QString settingsFileName();
 
 } // namespace platform

@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -28,27 +27,17 @@ namespace {
 
 const QString kUnset = QStringLiteral("<unset>");
 
-QSettings store()
+void setOption(const platform::Setting& setting, const std::optional<QString>& value)
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Numivo"),
-                     QStringLiteral("Numivo"));
-}
-
-void setOption(const char* key, const std::optional<QString>& value)
-{
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Numivo"),
-                QStringLiteral("Numivo"));
     if (value)
-        s.setValue(QStringLiteral("Optionen/") + QLatin1String(key), *value);
+        platform::saveSetting(setting, *value);
     else
-        s.remove(QStringLiteral("Optionen/") + QLatin1String(key));
-    s.sync();
+        platform::removeSetting(setting);
 }
 
-QString option(const char* key)
+QString option(const platform::Setting& setting)
 {
-    return platform::getSetting(QStringLiteral("Numivo"), QStringLiteral("Optionen"), QLatin1String(key),
-                                kUnset);
+    return platform::getSetting(setting, kUnset);
 }
 
 // The twelve language texts of the main window, in the order they are applied.
@@ -107,7 +96,7 @@ class StartupTest : public testing::Test {
   protected:
     void SetUp() override
     {
-        store().clear();
+        platform::clearSettings();
         LangNo = 0;
         StartValue = 0;
         LangFile.clear();
@@ -159,8 +148,8 @@ TEST_F(StartupTest, FirstStartShowsTheAboutDialogThenTheGermanWindow)
     // The about dialog is gone, and nothing was written to the settings.
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<info::frmInfo*>(top), nullptr);
-    EXPECT_EQ(option("Sprache"), kUnset);
-    EXPECT_EQ(option("StartVal"), kUnset);
+    EXPECT_EQ(option(platform::kSprache), kUnset);
+    EXPECT_EQ(option(platform::kStartVal), kUnset);
     EXPECT_TRUE(reporter.reports.empty());
 }
 
@@ -198,8 +187,8 @@ TEST_F(StartupTest, TheSettingsChooseTheLanguage)
     };
     for (const auto& c : cases) {
         SetUp();
-        setOption("StartVal", c.startVal);
-        setOption("Sprache", c.sprache);
+        setOption(platform::kStartVal, c.startVal);
+        setOption(platform::kSprache, c.sprache);
         frmEuro w;
         load(w);
         EXPECT_EQ(LangNo, c.langNo) << c.startVal.value_or(kUnset).toStdString();
@@ -228,9 +217,10 @@ TEST_F(StartupTest, ASettingThatIsNoNumberOrTooBigIsReportedAtItsLine)
     for (const auto& c : cases) {
         SetUp();
         reporter.reports.clear();
-        setOption("StartVal", c.startVal);
-        setOption("Sprache", c.sprache);
+        setOption(platform::kStartVal, c.startVal);
+        setOption(platform::kSprache, c.sprache);
         const char* key = c.line == 50070 ? "StartVal" : "Sprache";
+        const platform::Setting& setting = c.line == 50070 ? platform::kStartVal : platform::kSprache;
         {
             frmEuro w;
             load(w);
@@ -248,7 +238,7 @@ TEST_F(StartupTest, ASettingThatIsNoNumberOrTooBigIsReportedAtItsLine)
             EXPECT_EQ(texts(w), kGerman);
         }
         // Reported once: the bad value is gone, and the next start is clean.
-        EXPECT_EQ(option(key), kUnset);
+        EXPECT_EQ(option(setting), kUnset);
         reporter.reports.clear();
         LangNo = 0;
         frmEuro again;
@@ -262,8 +252,8 @@ TEST_F(StartupTest, ASettingThatIsNoNumberOrTooBigIsReportedAtItsLine)
 // so start-up goes on instead of asking forever.
 TEST_F(StartupTest, RetryingABadSettingGoesOnWithItsDefault)
 {
-    setOption("StartVal", QStringLiteral("1"));
-    setOption("Sprache", QStringLiteral(" 32767"));
+    setOption(platform::kStartVal, QStringLiteral("1"));
+    setOption(platform::kSprache, QStringLiteral(" 32767"));
     reporter.answer({rt::AnswerRetry});
     frmEuro w;
     load(w);
@@ -281,7 +271,7 @@ TEST_F(StartupTest, PickingEnglishOnTheNoticeLeavesTheWindowGerman)
         EXPECT_EQ(about.Label[4]->text(), QStringLiteral("SIRA program number OVS_122"));
     });
     EXPECT_EQ(LangNo, 1000);
-    EXPECT_EQ(option("Sprache"), QStringLiteral(" 1000"));
+    EXPECT_EQ(option(platform::kSprache), QStringLiteral(" 1000"));
     EXPECT_EQ(texts(w), kGerman);
     EXPECT_TRUE(reporter.reports.empty());
 }
@@ -321,7 +311,7 @@ TEST(StartupDeathTest, CancelBeforeTheWindowIsShownEndsTheProgramWithALineOnStde
     for (const char* startVal : {"abc", "99999"}) {
         EXPECT_EXIT(
             {
-                setOption("StartVal", QString::fromLatin1(startVal));
+                setOption(platform::kStartVal, QString::fromLatin1(startVal));
                 FakeReporter reporter;
                 reporter.fallback = rt::AnswerCancel;
                 std::exit(app::run());
@@ -383,7 +373,7 @@ TEST_F(TextsTest, ClosingTheWindowEndsTheProgramAndKeepsTheLanguageFile)
     w.show();
     EXPECT_EXIT(w.close(), testing::ExitedWithCode(0), "");
     EXPECT_TRUE(QFile::exists(LangFile));
-    EXPECT_EQ(option("Sprache"), kUnset);
+    EXPECT_EQ(option(platform::kSprache), kUnset);
 }
 
 } // namespace

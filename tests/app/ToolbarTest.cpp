@@ -368,9 +368,7 @@ TEST_F(Toolbar, LanguageButtonsSwitchTheTextsAndRememberTheLanguage)
                           Case{12, 2000, " 2000"}, Case{10, 0, " 0"}}) {
         w->PicBut_click(c.button);
         EXPECT_EQ(LangNo, c.langNo);
-        EXPECT_EQ(platform::getSetting(QStringLiteral("Numivo"), QStringLiteral("Optionen"),
-                                       QStringLiteral("Sprache"), QString()),
-                  QLatin1String(c.setting));
+        EXPECT_EQ(platform::getSetting(platform::kSprache, QString()), QLatin1String(c.setting));
         EXPECT_EQ(w->PicBut[0]->toolTip(), GetLang(static_cast<int16_t>(LangNo + 103)));
     }
     EXPECT_EQ(w->PicBut[0]->toolTip(), QStringLiteral("Drucken"));

@@ -6,9 +6,9 @@
 
 namespace {
 
-void store(const QString& key, const QString& value)
+void store(const platform::Setting& setting, const QString& value)
 {
-    platform::saveSetting(QStringLiteral("Numivo"), QStringLiteral("Kontakt"), key, value);
+    platform::saveSetting(setting, value);
 }
 
 TEST(Contact, DefaultsThenStoredValuesThenUnusableValuesFallBack)
@@ -16,17 +16,17 @@ TEST(Contact, DefaultsThenStoredValuesThenUnusableValuesFallBack)
     EXPECT_EQ(errors::makerHomePage(), QStringLiteral("https://numivo.example/"));
     EXPECT_EQ(errors::makerSupportAddress(), QStringLiteral("support@numivo.example"));
 
-    store(QStringLiteral("Homepage"), QStringLiteral("http://play-money.example/numivo"));
-    store(QStringLiteral("EMail"), QStringLiteral("  hilfe@play-money.example "));
+    store(platform::kMakerHomePage, QStringLiteral("http://play-money.example/numivo"));
+    store(platform::kMakerAddress, QStringLiteral("  hilfe@play-money.example "));
     EXPECT_EQ(errors::makerHomePage(), QStringLiteral("http://play-money.example/numivo"));
     EXPECT_EQ(errors::makerSupportAddress(), QStringLiteral("hilfe@play-money.example"));
 
     for (const char* page : {"file:///bin/sh", "/usr/bin/xterm", "javascript:alert(1)", "https://", ""}) {
-        store(QStringLiteral("Homepage"), QString::fromLatin1(page));
+        store(platform::kMakerHomePage, QString::fromLatin1(page));
         EXPECT_EQ(errors::makerHomePage(), QStringLiteral("https://numivo.example/")) << page;
     }
     for (const char* address : {"a@b.example?body=x", "a@b.example,c@d.example", "no address", "x", ""}) {
-        store(QStringLiteral("EMail"), QString::fromLatin1(address));
+        store(platform::kMakerAddress, QString::fromLatin1(address));
         EXPECT_EQ(errors::makerSupportAddress(), QStringLiteral("support@numivo.example")) << address;
     }
 }

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <gtest/gtest.h>
 
 using info::frmInfo;
@@ -24,17 +23,14 @@ const QString kUnset = QStringLiteral("<unset>");
 
 QString storedSprache()
 {
-    return platform::getSetting(QStringLiteral("Numivo"), QStringLiteral("Optionen"),
-                                QStringLiteral("Sprache"), kUnset);
+    return platform::getSetting(platform::kSprache, kUnset);
 }
 
 class AboutTest : public testing::Test {
   protected:
     void SetUp() override
     {
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Numivo"),
-                  QStringLiteral("Numivo"))
-            .clear();
+        platform::clearSettings();
         LangNo = 0;
         LangFile = GetTempDir() + QStringLiteral("~tmp.lng");
         SaveResItemToDisk(1000, QStringLiteral("CUSTOM"), LangFile);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/Settings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <gtest/gtest.h>
 
 // While it lives, the folder of the program's settings file is a regular
@@ -12,9 +13,7 @@ class BlockedSettings {
   public:
     BlockedSettings()
     {
-        settingsFile_ = QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Numivo"),
-                                  QStringLiteral("Numivo"))
-                            .fileName();
+        settingsFile_ = platform::settingsFileName();
         folder_ = QFileInfo(settingsFile_).absolutePath();
         saved_ = folder_ + QStringLiteral(".saved");
         if (QFileInfo(folder_).isDir()) {

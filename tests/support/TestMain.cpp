@@ -1,6 +1,8 @@
 // The headless main() of every test program: one QApplication on the
 // offscreen platform, and every per-user location moved into a throw-away
 // folder so that no test touches the real user's settings or files.
+#include "platform/Settings.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -32,6 +34,6 @@ int main(int argc, char* argv[])
     QStandardPaths::setTestModeEnabled(true);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Numivo"));
+    QApplication::setApplicationName(platform::applicationName());
     return RUN_ALL_TESTS();
 }
