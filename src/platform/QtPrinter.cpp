@@ -1,5 +1,6 @@
 #include "platform/QtPrinter.h"
 
+#include "platform/SvgPicture.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 
@@ -278,7 +279,8 @@ void QtPrinter::play(QPainter& p) const
             break;
         case Op::Picture:
             p.save();
-            op.picture->render(&p, op.rect);
+            // Texts go out as text in an embedded font, not as outlines.
+            renderSvgPicture(*op.picture, p, op.rect);
             p.restore();
             break;
         case Op::Text:
