@@ -22,9 +22,11 @@ def main(argv):
     for module in (notes, coins, tile, icons):
         for name, svg in module.files().items():
             if module in (notes, coins):
-                # The printed pictures: see-through strokes would print as
-                # filled outlines; blend them into solid colours.
-                svg = solid.solid_strokes(svg)
+                # The printed pictures: see-through strokes, and strokes
+                # of shapes with a see-through fill, would print as filled
+                # outlines; blend the first into solid colours and draw the
+                # second as shapes of their own.
+                svg = solid.split_translucent_fills(solid.solid_strokes(svg))
             with open(os.path.join(out_dir, name), "w", encoding="utf-8", newline="\n") as f:
                 f.write(svg)
             written += 1

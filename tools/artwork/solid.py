@@ -303,3 +303,46 @@ def solid_strokes(svg):
         pos = m.end()
     out.append(svg[pos:])
     return "".join(out)
+
+
+def split_translucent_fills(svg):
+    """Returns the SVG text with every shape that has both a see-through
+    fill and a stroke written as two shapes: the fill, then the stroke.
+
+    The renderer draws the two parts in this order anyway, so the picture
+    does not change; but Qt's print engine, seeing the stroke right after a
+    see-through fill of the same shape, writes it as a filled outline of the
+    stroke. As a shape of its own the stroke stays a plain stroke.
+    """
+    out = []
+    pos = 0
+    stack = [{}]
+    for m in TAG.finditer(svg):
+        closing, tag, attrs, selfclose = m.group(1), m.group(2), m.group(3), m.group(4)
+        a = dict(ATTR.findall(attrs))
+        if tag == "g":
+            if closing:
+                stack.pop()
+            elif not selfclose:
+                inherited = dict(stack[-1])
+                inherited.update({k: v for k, v in a.items() if k.startswith(("fill", "stroke"))})
+                stack.append(inherited)
+            continue
+        if closing or not selfclose or tag not in SHAPES or tag in ("line", "polyline"):
+            continue
+        style = dict(stack[-1])
+        style.update(a)
+        stroke = style.get("stroke", "none")
+        if float(style.get("fill-opacity", 1)) >= 1 or stroke == "none" or style.get("fill") == "none":
+            continue
+        if float(style.get("stroke-width", 1)) == 0:
+            continue
+        keep = [(k, v) for k, v in ATTR.findall(attrs)]
+        fill_part = [(k, v) for k, v in keep if not k.startswith("stroke")] + [("stroke", "none")]
+        stroke_part = [(k, v) for k, v in keep if not k.startswith("fill")] + [("fill", "none")]
+        write = lambda pairs: f"<{tag} " + " ".join(f'{k}="{v}"' for k, v in pairs) + "/>"  # noqa: E731
+        out.append(svg[pos:m.start()])
+        out.append(write(fill_part) + write(stroke_part))
+        pos = m.end()
+    out.append(svg[pos:])
+    return "".join(out)
