@@ -140,6 +140,21 @@ bool plainText(const Attributes& style, const QTransform& transform, const QStri
     return true;
 }
 
+// How much of a long picture goes into one part: its source text plus a
+// share for every element (each shape costs the PDF a few hundred bytes of
+// state besides its coordinates). Small enough that a part's PDF drawing
+// stays well inside the 32 KB that deflate looks back.
+constexpr qint64 kPartCost = 4000;
+constexpr qint64 kElementCost = 300;
+
+bool seeThrough(const Attributes& style)
+{
+    for (const auto& [name, value] : style)
+        if (name == QLatin1String("opacity") && value.toDouble() != 1.0)
+            return true;
+    return false;
+}
+
 void copyAttributes(QXmlStreamWriter& out, const QXmlStreamAttributes& attributes)
 {
     for (const QXmlStreamAttribute& a : attributes)
@@ -215,6 +230,8 @@ std::unique_ptr<Layers> split(const QByteArray& svg)
     bool rootSeen = false;
     bool partHasContent = false;
     int skipDepth = 0; // inside <defs> or <title>
+    qint64 partStart = 0;
+    qint64 partElements = 0;
 
     auto beginPart = [&] {
         part.clear();
@@ -229,6 +246,8 @@ std::unique_ptr<Layers> split(const QByteArray& svg)
             copyAttributes(*out, g.attributes);
         }
         partHasContent = false;
+        partStart = in.characterOffset();
+        partElements = 0;
     };
     auto endPart = [&] {
         for (size_t i = 0; i < groups.size(); ++i)
@@ -273,6 +292,17 @@ std::unique_ptr<Layers> split(const QByteArray& svg)
                 if (in.attributes().hasAttribute(QLatin1String(key)))
                     style.emplace_back(QLatin1String(key),
                                        in.attributes().value(QLatin1String(key)).toString());
+            // A long picture is cut into parts of a few kilobytes, so that
+            // rows of it can be written part by part (see renderSvgPictureRows).
+            // Never inside a see-through group: its halves would be blended
+            // apart.
+            if (partHasContent &&
+                in.characterOffset() - partStart + partElements * kElementCost > kPartCost &&
+                !seeThrough(styles.back())) {
+                endPart();
+                beginPart();
+            }
+            ++partElements;
             const QTransform transform =
                 parseTransform(in.attributes().value(QLatin1String("transform")).toString()) *
                 transforms.back();
@@ -339,7 +369,7 @@ std::unique_ptr<Layers> split(const QByteArray& svg)
         return nullptr;
     groups.clear();
     endPart();
-    if (layers->texts == 0)
+    if (layers->texts == 0 && layers->items.size() < 2)
         return nullptr;
     return layers;
 }
@@ -432,6 +462,33 @@ void renderSvgPicture(QSvgRenderer& picture, QPainter& painter, const QRectF& ta
             painter.setWorldTransform(toTarget, true);
             drawText(std::get<TextRun>(item), painter);
             painter.restore();
+        }
+    }
+}
+
+void renderSvgPictureRows(QSvgRenderer& picture, QPainter& painter, const std::vector<QRectF>& targets)
+{
+    const Layers* layers = layersOf(picture);
+    if (!layers) {
+        for (const QRectF& target : targets)
+            renderSvgPicture(picture, painter, target);
+        return;
+    }
+    const QRectF box = picture.viewBoxF();
+    for (const auto& item : layers->items) {
+        for (const QRectF& target : targets) {
+            if (const auto* part = std::get_if<std::unique_ptr<QSvgRenderer>>(&item)) {
+                (*part)->render(&painter, target);
+            } else {
+                QTransform toTarget;
+                toTarget.translate(target.x(), target.y());
+                toTarget.scale(target.width() / box.width(), target.height() / box.height());
+                toTarget.translate(-box.x(), -box.y());
+                painter.save();
+                painter.setWorldTransform(toTarget, true);
+                drawText(std::get<TextRun>(item), painter);
+                painter.restore();
+            }
         }
     }
 }

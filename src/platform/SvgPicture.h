@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QSvgRenderer;
@@ -29,6 +30,12 @@ std::unique_ptr<QSvgRenderer> loadSvgPicture(const QByteArray& svg);
 // Draws the picture stretched into `target` (its own proportions ignored).
 // Pictures not loaded by loadSvgPicture() are drawn by Qt's renderer alone.
 void renderSvgPicture(QSvgRenderer& picture, QPainter& painter, const QRectF& target);
+
+// Draws the picture into each of `targets`, which must not overlap (rows
+// of a sheet). The picture is drawn part by part, each part into every
+// target before the next: the picture looks the same in each, but a PDF's
+// compression now finds each part's repeats close enough to fold them.
+void renderSvgPictureRows(QSvgRenderer& picture, QPainter& painter, const std::vector<QRectF>& targets);
 
 // How many texts of the picture are drawn as text (0 for a picture not
 // loaded by loadSvgPicture()).

@@ -4,6 +4,7 @@
 #include "platform/SvgPicture.h"
 #include "support/PdfTools.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -201,6 +202,101 @@ TEST(SvgPicture, PicturesNotLoadedHereDrawAsBefore)
     auto broken = platform::loadSvgPicture(QByteArray("<svg><rect"));
     EXPECT_FALSE(broken->isValid());
     EXPECT_EQ(platform::svgPictureTextCount(*broken), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A long picture: a ground, many small shapes and a text, several times
+// the size at which pictures are cut into parts.
+QByteArray longPicture()
+{
+    QString body = QStringLiteral(R"svg(<rect x="0" y="0" width="200" height="100" fill="url(#g)"/>)svg");
+    for (int i = 0; i < 400; ++i)
+        body +=
+            QStringLiteral(
+                R"svg(<circle cx="%1" cy="%2" r="%3" fill="#%4" stroke="#203040" stroke-width="0.3"/>)svg")
+                .arg(5 + (i * 37) % 190)
+                .arg(5 + (i * 53) % 90)
+                .arg(1 + i % 7)
+                .arg(QString::number(0x406080 + i * 997, 16).right(6));
+    body += QStringLiteral(
+        R"svg(<text x="100" y="60" font-family="DejaVu Sans" font-size="30" text-anchor="middle" fill="#ff0000">Spielgeld</text>)svg");
+    for (int i = 0; i < 200; ++i)
+        body += QStringLiteral(R"svg(<rect x="%1" y="%2" width="3" height="2" fill="#0000%3"/>)svg")
+                    .arg((i * 29) % 195)
+                    .arg((i * 31) % 97)
+                    .arg(QString::number(0x40 + i % 160, 16));
+    return svg(QStringLiteral("0 0 200 100"), body);
+}
+
+// Within two pixels of the text's red.
+bool nearRed(const QImage& image, int x, int y)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (image.valid(x + dx, y + dy) && isRed(image.pixel(x + dx, y + dy)))
+                return true;
+    return false;
+}
+
+TEST(SvgPicture, RowsDrawAsSinglePicturesDo)
+{
+    auto picture = platform::loadSvgPicture(longPicture());
+    ASSERT_EQ(platform::svgPictureTextCount(*picture), 1);
+    const std::vector<QRectF> rows = {QRectF(10, 5, 380, 60), QRectF(10, 70, 380, 60),
+                                      QRectF(10, 135, 380, 60)};
+    const QImage one = draw([&](QPainter& p) {
+        for (const QRectF& r : rows)
+            platform::renderSvgPicture(*picture, p, r);
+    });
+    const QImage together = draw([&](QPainter& p) { platform::renderSvgPictureRows(*picture, p, rows); });
+    EXPECT_EQ(one, together);
+    // And the parts make the whole picture, as Qt's renderer draws it (the
+    // text aside, which the painter draws with its own anti-aliasing).
+    QSvgRenderer whole(longPicture());
+    whole.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    const QImage reference = draw([&](QPainter& p) {
+        for (const QRectF& r : rows)
+            whole.render(&p, r);
+    });
+    int differing = 0;
+    for (int y = 0; y < reference.height(); ++y)
+        for (int x = 0; x < reference.width(); ++x)
+            if (reference.pixel(x, y) != one.pixel(x, y) && !nearRed(reference, x, y))
+                ++differing;
+    EXPECT_LT(differing, reference.width() * reference.height() / 100);
+}
+
+TEST(SvgPicture, RowsOfOnePictureFoldInAPdf)
+{
+    // Six rows written part by part compress to far less than six rows
+    // written one after the other, each longer than deflate looks back.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto picture = platform::loadSvgPicture(longPicture());
+    std::vector<QRectF> rows;
+    for (int r = 0; r < 6; ++r)
+        rows.emplace_back(100, 100 + r * 500, 1000, 500);
+    auto write = [&](const QString& name, bool together) {
+        const QString file = dir.filePath(name);
+        {
+            QPdfWriter writer(file);
+            writer.setResolution(300);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            QPainter painter(&writer);
+            if (together)
+                platform::renderSvgPictureRows(*picture, painter, rows);
+            else
+                for (const QRectF& r : rows)
+                    platform::renderSvgPicture(*picture, painter, r);
+        }
+        return QFileInfo(file).size();
+    };
+    const qint64 apart = write(QStringLiteral("apart.pdf"), false);
+    const qint64 together = write(QStringLiteral("together.pdf"), true);
+    EXPECT_LT(together * 3, apart * 2) << together << " bytes together, " << apart << " apart";
 }
 
 } // namespace
