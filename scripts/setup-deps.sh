@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Numivo needs to build, test and run, if any
-# are missing. Uses sudo when not run as root.
+# are missing (librsvg2-bin only for bench/pdf.sh's peer). Uses sudo when not
+# run as root.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
     fonts-dejavu-core
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     xvfb xauth x11-apps imagemagick
+    librsvg2-bin
 )
 
 missing=()
