@@ -80,9 +80,18 @@ struct TextRun {
 };
 
 // The picture in drawing order: parts that Qt's renderer draws, and texts.
-struct Layers : QObject {
+struct Layers {
     std::vector<std::variant<std::unique_ptr<QSvgRenderer>, TextRun>> items;
     int texts = 0;
+};
+
+// A picture's source, kept until it is first drawn through this module; the
+// parts are made then, so that loading (at start-up, for the preview)
+// costs no more than before.
+struct Source : QObject {
+    QByteArray svg;
+    bool split = false;
+    std::unique_ptr<Layers> layers; // none: drawn by the renderer whole
 };
 
 const char* const kLayersName = "numivo-svg-layers";
@@ -408,9 +417,26 @@ void drawText(const TextRun& run, QPainter& painter)
 
 const Layers* layersOf(const QSvgRenderer& picture)
 {
-    // Layers has no meta-object of its own; its name marks it.
-    return static_cast<const Layers*>(
+    // Source has no meta-object of its own; its name marks it.
+    auto* source = static_cast<Source*>(
         picture.findChild<QObject*>(QLatin1String(kLayersName), Qt::FindDirectChildrenOnly));
+    if (!source)
+        return nullptr;
+    if (!source->split) {
+        source->split = true;
+        source->layers = split(source->svg);
+        source->svg.clear();
+        // Every part must draw, or the picture is left to the renderer whole.
+        bool valid = true;
+        if (source->layers)
+            for (const auto& item : source->layers->items)
+                if (const auto* part = std::get_if<std::unique_ptr<QSvgRenderer>>(&item);
+                    part && !(*part)->isValid())
+                    valid = false;
+        if (!valid)
+            source->layers.reset();
+    }
+    return source->layers.get();
 }
 
 } // namespace
@@ -421,15 +447,10 @@ std::unique_ptr<QSvgRenderer> loadSvgPicture(const QByteArray& svg)
     picture->setAspectRatioMode(Qt::IgnoreAspectRatio);
     if (!picture->isValid())
         return picture;
-    if (std::unique_ptr<Layers> layers = split(svg)) {
-        // Every part must draw, or the picture is left to the renderer whole.
-        for (const auto& item : layers->items)
-            if (const auto* part = std::get_if<std::unique_ptr<QSvgRenderer>>(&item);
-                part && !(*part)->isValid())
-                return picture;
-        layers->setObjectName(QLatin1String(kLayersName));
-        layers.release()->setParent(picture.get());
-    }
+    auto* source = new Source;
+    source->svg = svg;
+    source->setObjectName(QLatin1String(kLayersName));
+    source->setParent(picture.get());
     return picture;
 }
 

@@ -23,7 +23,8 @@ namespace platform {
 //
 // The renderer returned is the whole picture and behaves as any other
 // (size, validity, render()); renderSvgPicture() is the call that draws
-// the texts as text.
+// the texts as text. The picture is taken apart on its first drawing
+// through this module, not when it is loaded.
 std::unique_ptr<QSvgRenderer> loadSvgPicture(const QString& path);
 std::unique_ptr<QSvgRenderer> loadSvgPicture(const QByteArray& svg);
 
