@@ -25,8 +25,9 @@ def main(argv):
                 # The printed pictures: see-through strokes, and strokes
                 # of shapes with a see-through fill, would print as filled
                 # outlines; blend the first into solid colours and draw the
-                # second as shapes of their own.
-                svg = solid.split_translucent_fills(solid.solid_strokes(svg))
+                # second as shapes of their own. Side-by-side shapes of one
+                # gradient become one shape (one gradient in the PDF).
+                svg = solid.merge_gradient_runs(solid.split_translucent_fills(solid.solid_strokes(svg)))
             with open(os.path.join(out_dir, name), "w", encoding="utf-8", newline="\n") as f:
                 f.write(svg)
             written += 1

@@ -346,3 +346,118 @@ def split_translucent_fills(svg):
         pos = m.end()
     out.append(svg[pos:])
     return "".join(out)
+
+
+def _gradients(svg):
+    found = {}
+    grad = None
+    for m in TAG.finditer(svg):
+        closing, tag, attrs = m.group(1), m.group(2), m.group(3)
+        a = dict(ATTR.findall(attrs))
+        if tag in ("linearGradient", "radialGradient") and not closing:
+            grad = found[a.get("id", "")] = (tag, a)
+        elif closing and tag in ("linearGradient", "radialGradient"):
+            grad = None
+    del grad
+    return found
+
+
+def merge_gradient_runs(svg):
+    """Returns the SVG text with side-by-side shapes that share one
+    top-to-bottom gradient written as one shape.
+
+    Qt's print engine writes a gradient fill as three objects of its own for
+    every shape, on every row of a sheet. Rectangles and polygons of the
+    same paint, stroke and top and bottom, that do not overlap, can be one
+    shape: a top-to-bottom gradient depends only on the top and bottom of
+    the box it spans, so every part is filled exactly as before and its
+    outline stroked as before. A later shape joins the first only when
+    nothing drawn between them overlaps it, so the drawing order that shows
+    does not change.
+    """
+    gradients = _gradients(svg)
+
+    def vertical(fill):
+        if not fill.startswith("url(#"):
+            return False
+        kind, a = gradients.get(fill[5:-1], (None, {}))
+        return (kind == "linearGradient" and not any(k in a for k in ("gradientUnits", "gradientTransform",
+                                                                         "href", "xlink:href"))
+                and float(a.get("x1", 0)) == float(a.get("x2", 1)))
+
+    def pad(a):
+        return float(a.get("stroke-width", 1)) if a.get("stroke", "none") != "none" else 0.0
+
+    def box(tag, a):
+        polys = _outline(tag, a)
+        if not polys or not polys[0]:
+            return None
+        x0, y0, x1, y1 = _bbox(polys)
+        p = pad(a)
+        return (x0 - p, y0 - p, x1 + p, y1 + p)
+
+    def meets(b, c):
+        return b[0] < c[2] and c[0] < b[2] and b[1] < c[3] and c[1] < b[3]
+
+    tokens = list(TAG.finditer(svg))
+    replaced = {}  # token index -> new text ("" to drop)
+    used = set()
+    for i, m in enumerate(tokens):
+        closing, tag, attrs, selfclose = m.group(1), m.group(2), m.group(3), m.group(4)
+        if i in used or closing or not selfclose or tag not in ("rect", "polygon"):
+            continue
+        a = dict(ATTR.findall(attrs))
+        if (not vertical(a.get("fill", "")) or any(k in a for k in ("transform", "rx", "ry", "opacity",
+                                                                     "fill-opacity", "stroke-opacity"))):
+            continue
+        rest = {k: v for k, v in a.items() if k not in ("x", "y", "width", "height", "points")}
+        first = _outline(tag, a)[0]
+        fb = _bbox([first])
+        members = [(i, first, box(tag, a))]
+        between = []  # boxes drawn after the first shape and not joined
+        for j in range(i + 1, len(tokens)):
+            t = tokens[j]
+            c_closing, c_tag, c_attrs, c_self = t.group(1), t.group(2), t.group(3), t.group(4)
+            if c_closing or not c_self or c_tag not in SHAPES:
+                break  # a group, a text or the end of this one: stop looking
+            ca = dict(ATTR.findall(c_attrs))
+            if "transform" in ca:
+                break
+            cb = box(c_tag, ca)
+            if cb is None:
+                break
+            crest = {k: v for k, v in ca.items() if k not in ("x", "y", "width", "height", "points")}
+            if c_tag in ("rect", "polygon") and crest == rest and j not in used:
+                cpoly = _outline(c_tag, ca)[0]
+                cbb = _bbox([cpoly])
+                if (abs(cbb[1] - fb[1]) < 1e-6 and abs(cbb[3] - fb[3]) < 1e-6
+                        and not any(meets(cb, b) for b in between)
+                        and not any(meets(cb, mb) for _, _, mb in members)):
+                    members.append((j, cpoly, cb))
+                    continue
+            between.append(cb)
+        if len(members) < 2:
+            continue
+        d = " ".join("M" + " L".join(f"{_fmt(x)},{_fmt(y)}" for x, y in poly) + " Z" for _, poly, _ in members)
+        rest_attrs = " ".join(f'{k}="{v}"' for k, v in rest.items())
+        replaced[members[0][0]] = f'<path d="{d}" {rest_attrs}/>'
+        for j, _, _ in members[1:]:
+            replaced[j] = ""
+            used.add(j)
+        used.add(i)
+    out = []
+    pos = 0
+    for i, m in enumerate(tokens):
+        if i in replaced:
+            out.append(svg[pos:m.start()])
+            out.append(replaced[i])
+            pos = m.end()
+            if replaced[i] == "" and svg[pos:pos + 1] == "\n":
+                pos += 1
+    out.append(svg[pos:])
+    return "".join(out)
+
+
+def _fmt(v):
+    s = f"{v:.2f}".rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
