@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Numivo needs to build, test and run, if any
-# are missing. Uses sudo when not run as root.
+# are missing (librsvg2-bin only for bench/pdf.sh's peer). Uses sudo when not
+# run as root.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     xvfb xauth x11-apps imagemagick
     libx11-dev libxdamage-dev # bench/startup.sh watches the windows being drawn
+    librsvg2-bin # bench/pdf.sh's peer
 )
 
 missing=()

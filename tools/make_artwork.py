@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from artwork import coins, icons, notes, tile  # noqa: E402
+from artwork import coins, icons, notes, solid, tile  # noqa: E402
 
 
 def main(argv):
@@ -21,6 +21,13 @@ def main(argv):
     written = 0
     for module in (notes, coins, tile, icons):
         for name, svg in module.files().items():
+            if module in (notes, coins):
+                # The printed pictures: see-through strokes, and strokes
+                # of shapes with a see-through fill, would print as filled
+                # outlines; blend the first into solid colours and draw the
+                # second as shapes of their own. Side-by-side shapes of one
+                # gradient become one shape (one gradient in the PDF).
+                svg = solid.merge_gradient_runs(solid.split_translucent_fills(solid.solid_strokes(svg)))
             with open(os.path.join(out_dir, name), "w", encoding="utf-8", newline="\n") as f:
                 f.write(svg)
             written += 1

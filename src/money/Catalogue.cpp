@@ -1,5 +1,6 @@
 #include "money/Catalogue.h"
 
+#include "platform/SvgPicture.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 
@@ -50,13 +51,16 @@ constexpr std::array<IconFile, 8> kIconFiles = {{
 
 // Renderers live for the whole run; the map never moves its elements, so
 // the references handed out stay valid.
-QSvgRenderer& cached(const char* file)
+// Printed pictures (notes, coin strips) are loaded so that their texts
+// print as text; the window's own pictures are drawn on screen only.
+QSvgRenderer& cached(const char* file, bool printed = false)
 {
     static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
     const QString name = QString::fromLatin1(file);
     auto it = renderers.find(name);
     if (it == renderers.end()) {
-        auto renderer = std::make_unique<QSvgRenderer>(artPath(name));
+        auto renderer =
+            printed ? platform::loadSvgPicture(artPath(name)) : std::make_unique<QSvgRenderer>(artPath(name));
         if (!renderer->isValid())
             rt::raise(rt::ErrInvalidPicture,
                       QStringLiteral("Invalid picture: %1 is missing or damaged. Reinstall the program.")
@@ -158,14 +162,14 @@ QSvgRenderer& notePicture(int16_t index)
 {
     if (index < 0 || index >= static_cast<int16_t>(kNoteFiles.size()))
         rt::raise(rt::ErrSubscript);
-    return cached(kNoteFiles[static_cast<size_t>(index)]);
+    return cached(kNoteFiles[static_cast<size_t>(index)], true);
 }
 
 QSvgRenderer& coinStrip(int16_t index)
 {
     if (index < 0 || index >= static_cast<int16_t>(kCoinFiles.size()))
         rt::raise(rt::ErrSubscript);
-    return cached(kCoinFiles[static_cast<size_t>(index)]);
+    return cached(kCoinFiles[static_cast<size_t>(index)], true);
 }
 
 QSvgRenderer& backgroundTile()
@@ -190,8 +194,7 @@ QIcon toolbarIcon(int16_t picBut)
 
 void drawStretched(QPainter& painter, QSvgRenderer& picture, const QRectF& target)
 {
-    picture.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    picture.render(&painter, target);
+    platform::renderSvgPicture(picture, painter, target);
 }
 
 } // namespace money

@@ -1,6 +1,7 @@
 #include "platform/QtPrinter.h"
 
 #include "platform/PrintService.h"
+#include "platform/SvgPicture.h"
 #include "platform/WholeFile.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
@@ -287,17 +288,26 @@ void QtPrinter::newPage()
 void QtPrinter::play(QPainter& p, QPagedPaintDevice& device) const
 {
     // Lines one device pixel wide, ending exactly at their end points.
-    for (const Op& op : ops_) {
+    for (size_t i = 0; i < ops_.size(); ++i) {
+        const Op& op = ops_[i];
         switch (op.kind) {
         case Op::Line:
             p.setPen(QPen(op.color, 1.0, Qt::SolidLine, Qt::FlatCap));
             p.drawLine(op.rect.topLeft(), op.rect.bottomRight());
             break;
-        case Op::Picture:
+        case Op::Picture: {
+            // The rows of one picture that follow each other are drawn
+            // together, part by part, so that the PDF's compression folds
+            // their repeats; texts go out as text in an embedded font.
+            std::vector<QRectF> rows{op.rect};
+            while (i + 1 < ops_.size() && ops_[i + 1].kind == Op::Picture &&
+                   ops_[i + 1].picture == op.picture)
+                rows.push_back(ops_[++i].rect);
             p.save();
-            op.picture->render(&p, op.rect);
+            renderSvgPictureRows(*op.picture, p, rows);
             p.restore();
             break;
+        }
         case Op::Text:
             if (!op.text.isEmpty()) {
                 p.setPen(Qt::black);

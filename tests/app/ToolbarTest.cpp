@@ -263,7 +263,7 @@ TEST_F(Toolbar, WithoutAPrinterThePageBecomesAPdfFileAndTheUserIsTold)
 // even a part of one.
 TEST_F(Toolbar, WithoutAPrinterAFullDiskIsReportedAndNoFileIsLeft)
 {
-    SmallDisk disk(256); // a page of notes takes several times that
+    SmallDisk disk(32); // a page of notes takes about twice that
     NUMIVO_REQUIRE_SMALL_DISK(disk);
     NoPrintService none;
     platform::QtPrinter real;

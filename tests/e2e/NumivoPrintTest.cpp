@@ -172,7 +172,7 @@ TEST(NumivoPrint, APdfThatCannotBeWrittenWholeIsAFailureAndTheOldFileStays)
     expectFailure(QStringLiteral("/dev/full"));
 
     // A disk that fills up half-way: over a good file, and as a new one.
-    SmallDisk disk(256); // a sheet of notes takes several times that
+    SmallDisk disk(32); // a sheet of notes takes about twice that
     NUMIVO_REQUIRE_SMALL_DISK(disk);
     const QByteArray old = "%PDF-1.4 the sheets printed yesterday\n%%EOF\n";
     const QString kept = disk.filePath(QStringLiteral("sheets.pdf"));

@@ -2,14 +2,21 @@
 #include "money/PageState.h"
 #include "money/PrintedSizes.h"
 
+#include "platform/SvgPicture.h"
 #include "runtime/VbError.h"
+#include "support/PdfTools.h"
 
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -101,6 +108,50 @@ TEST(Catalogue, EverySelectionsPictureFitsTheSizeStartUpGivesIt)
                 expectProportions(money::coinStrip(strip), size.Width, size.Height,
                                   QStringLiteral("selection %1, strip %2").arg(sel).arg(strip));
         }
+    }
+}
+
+// On paper the play-money mark must be text a PDF reader finds, not glyph
+// outlines: outlines made a sheet's PDF several times larger and slower.
+TEST(Catalogue, NotePicturesPrintTheirMarkAsText)
+{
+    for (const Sized& note : kNotes)
+        EXPECT_GE(platform::svgPictureTextCount(money::notePicture(note.index)), 3) << "note " << note.index;
+    // The coin strips whose sides carry lettering.
+    for (int16_t i : std::initializer_list<int16_t>{0, 2, 3, 5, 9, 10, 11, 12})
+        EXPECT_GE(platform::svgPictureTextCount(money::coinStrip(i)), 1) << "coin strip " << i;
+    if (!pdftools::available())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("notes.pdf"));
+    {
+        QPdfWriter writer(file);
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&writer);
+        money::drawStretched(painter, money::notePicture(0), QRectF(100, 100, 992, 513));
+        money::drawStretched(painter, money::notePicture(7), QRectF(100, 700, 992, 513));
+    }
+    const QString text = pdftools::text(file).simplified();
+    EXPECT_EQ(text.count(QStringLiteral("Spielgeld")), 2) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("For Playing")), 2) << text.toStdString();
+}
+
+// A see-through stroke would print as a filled outline of itself; the
+// generator blends them into solid colours.
+TEST(Catalogue, PrintedPicturesHaveNoSeeThroughStrokes)
+{
+    QStringList files;
+    for (const char* prefix : {"note_", "coins_"})
+        for (const QString& name :
+             QDir(QStringLiteral(":/art")).entryList({QLatin1String(prefix) + QLatin1Char('*')}))
+            files << name;
+    ASSERT_EQ(files.size(), 27);
+    for (const QString& name : files) {
+        QFile f(money::artPath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_FALSE(f.readAll().contains("stroke-opacity")) << name.toStdString();
     }
 }
 

@@ -83,9 +83,16 @@ TEST(ContactSheet, WritesIntoMissingFoldersOnTitledFilledPagesWithCaptionsApart)
         for (size_t k = 0; k < words.size() && k < 6; ++k)
             first += words[k].text + QLatin1Char(' ');
         EXPECT_TRUE(first.startsWith(QStringLiteral("Numivo artwork"))) << first.toStdString();
-        // no word runs into another (half a point of tolerance for touching boxes)
+        // no caption runs into another word (half a point of tolerance for
+        // touching boxes); the pictures' own texts are real text in the PDF
+        // too, set as the artwork sets them, so only pairs with a caption
+        // word count: a file name or its size in brackets
+        static const QRegularExpression captionWord(QStringLiteral(R"(^[a-z0-9]+(_[a-z0-9]+)+$|^\(|mm\)$)"));
+        const auto isCaption = [](const Word& w) { return captionWord.match(w.text).hasMatch(); };
         for (size_t a = 0; a < words.size(); ++a)
             for (size_t b = a + 1; b < words.size(); ++b) {
+                if (!isCaption(words[a]) && !isCaption(words[b]))
+                    continue;
                 const QRectF overlap =
                     words[a].box.adjusted(0.5, 0.5, -0.5, -0.5) & words[b].box.adjusted(0.5, 0.5, -0.5, -0.5);
                 EXPECT_TRUE(overlap.isEmpty()) << '"' << words[a].text.toStdString() << "\" runs into \""

@@ -47,11 +47,32 @@ def ellipse_arch(xl, xr, ys, yb, rise):
             f"L{num(xr)},{num(yb)} Z")
 
 
-def waves(x, y, w, amp, period, step=3.0):
-    """A wavy line as path data, for water."""
-    pts = []
-    n = max(2, int(w / step))
-    for i in range(n + 1):
-        px = x + w * i / n
-        pts.append((px, y + amp * math.sin(2 * math.pi * (px - x) / period)))
-    return "M" + " L".join(f"{num(a)},{num(b)}" for a, b in pts)
+def waves(x, y, w, amp, period, step=None):
+    """A wavy line (a sine) as path data, for water.
+
+    One cubic curve per half period, within 1 % of the amplitude of the sine
+    (closer than short straight pieces were), and far fewer numbers for a
+    printer to carry. `step` is no longer used.
+    """
+    k = 2 * math.pi / period
+    # Control points of the best cubic through half a sine, in units of
+    # the sine's own phase and amplitude.
+    a = 1.346
+
+    def at(px):
+        return y + amp * math.sin(k * (px - x)), amp * k * math.cos(k * (px - x))
+
+    d = [f"M{num(x)},{num(y)}"]
+    n = 0
+    while x + (n + 1) * period / 2 <= x + w + 1e-6:
+        x0, x1 = x + n * period / 2, x + (n + 1) * period / 2
+        up = amp if n % 2 == 0 else -amp
+        d.append(f"C{num(x0 + a / k)},{num(y + up * a)} {num(x1 - a / k)},{num(y + up * a)} {num(x1)},{num(y)}")
+        n += 1
+    x0 = x + n * period / 2
+    if x + w - x0 > 1e-6:
+        # The rest, shorter than half a period: matched in slope at both ends.
+        (ya, sa), (yb, sb) = at(x0), at(x + w)
+        t = (x + w - x0) / 3
+        d.append(f"C{num(x0 + t)},{num(ya + sa * t)} {num(x + w - t)},{num(yb - sb * t)} {num(x + w)},{num(yb)}")
+    return " ".join(d)

@@ -1,6 +1,6 @@
 // An empty caption is empty on the screen too: the title a window manager
-// shows is read back from the X server. Runs under X11 (the EmptyTitleOnX11
-// test runs it in a virtual X server); elsewhere it skips.
+// shows is read back from the X server. The EmptyTitleOnX11 test runs this
+// program in a virtual X server.
 #include "platform/EmptyTitle.h"
 #include "platform/Desktop.h"
 #include "support/WhenModal.h"
@@ -10,13 +10,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#ifdef NUMIVO_HAVE_XCB
 #include <xcb/xcb.h>
-#endif
 
 namespace {
 
-#ifdef NUMIVO_HAVE_XCB
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
     xcb_intern_atom_reply_t* reply =
@@ -45,15 +42,10 @@ QString netWmName(QWidget* w)
     free(reply);
     return value;
 }
-#endif
 
 bool onX11()
 {
-#ifdef NUMIVO_HAVE_XCB
     return QGuiApplication::platformName() == QLatin1String("xcb");
-#else
-    return false;
-#endif
 }
 
 } // namespace
@@ -61,9 +53,8 @@ bool onX11()
 TEST(EmptyTitle, StaysEmptyWhenShownAndWhenSetAgain)
 {
     if (!onX11())
-        GTEST_SKIP() << "reads the title from an X server; this run uses "
-                     << qPrintable(QGuiApplication::platformName());
-#ifdef NUMIVO_HAVE_XCB
+        FAIL() << "reads the title from an X server; this run uses "
+               << qPrintable(QGuiApplication::platformName());
     QWidget w;
     w.setWindowTitle(QString());
     platform::keepEmptyTitleEmpty(&w);
@@ -80,16 +71,14 @@ TEST(EmptyTitle, StaysEmptyWhenShownAndWhenSetAgain)
     w.hide();
     w.show();
     EXPECT_EQ(netWmName(&w), QString());
-#endif
 }
 
 // The message box of the Italian notice, which has no title.
 TEST(EmptyTitle, AMessageBoxWithoutTitleHasNone)
 {
     if (!onX11())
-        GTEST_SKIP() << "reads the title from an X server; this run uses "
-                     << qPrintable(QGuiApplication::platformName());
-#ifdef NUMIVO_HAVE_XCB
+        FAIL() << "reads the title from an X server; this run uses "
+               << qPrintable(QGuiApplication::platformName());
     QString shown = QStringLiteral("<not shown>");
     whenModal([&](QWidget* box) {
         shown = netWmName(box);
@@ -98,5 +87,4 @@ TEST(EmptyTitle, AMessageBoxWithoutTitleHasNone)
     platform::msgBox(QStringLiteral("Stampare al 100 %"), platform::MbOkOnly | platform::MbInformation,
                      QString());
     EXPECT_EQ(shown, QString());
-#endif
 }

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Sheets to PDF, side by side with rsvg-convert.
+#
+# Builds, from the same SVG pictures in assets/, the pages that numivo-print
+# writes (A4, the pictures at their printed size in one column, the grey cut
+# lines, Qt's PDF margins), lets rsvg-convert write them, and compares:
+#   - the time to write the 5 EUR front sheet (median of interleaved runs),
+#   - the size of that PDF,
+#   - the size of one PDF with all 16 sheets.
+# Prints markdown table rows: figure | Numivo | peer | ratio.
+#
+# Usage: bench/pdf.sh BUILD_DIR [RUNS]
+#   BUILD_DIR  the build tree holding tools/numivo-print/numivo-print
+#              (an optimised one: cmake --preset release, build-release/)
+#   RUNS       timed runs of each program (default 15)
+# With KEEP=DIR in the environment the pages and PDFs are left in DIR, to
+# look at them (pdftoppm).
+# Needs rsvg-convert (Debian: librsvg2-bin) and python3. Not a test.
+set -euo pipefail
+
+build=${1:?usage: bench/pdf.sh BUILD_DIR [RUNS]}
+runs=${2:-15}
+here=$(cd "$(dirname "$0")/.." && pwd)
+numivo=$build/tools/numivo-print/numivo-print
+[[ -x $numivo ]] || { echo "bench/pdf.sh: no numivo-print in $build" >&2; exit 2; }
+command -v rsvg-convert >/dev/null || { echo "bench/pdf.sh: rsvg-convert is missing (apt-get install librsvg2-bin)" >&2; exit 2; }
+
+if [[ -n ${KEEP:-} ]]; then
+    work=$KEEP
+    mkdir -p "$work"
+else
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+fi
+export QT_QPA_PLATFORM=offscreen
+
+# The peer's pages: one SVG per sheet, laid out as numivo-print lays out a
+# sheet on an A4 PDF page (printable area from 3.556 mm, whole-millimetre
+# margins, rows of the picture's printed size, cut lines 1/300 inch wide).
+python3 - "$here/assets" "$work" <<'PY'
+import math, re, sys
+assets, out = sys.argv[1], sys.argv[2]
+NOTES = [(5, 84.0, 43.4), (10, 88.9, 46.9), (20, 93.1, 50.4), (50, 98.0, 53.9),
+         (100, 102.9, 57.4), (200, 107.1, 57.4), (500, 112.0, 57.4)]
+COINS = ["00_common", "01_austria", "02_belgium", "03_spain", "04_finland", "05_france",
+         "06_germany", "07_greece", "08_italy", "09_ireland", "10_luxembourg",
+         "11_netherlands", "12_portugal"]
+sheets = [([f"note_{v}_front.svg"], w, h) for v, w, h in NOTES]
+sheets += [([f"note_{v}_back.svg"], w, h) for v, w, h in NOTES]
+sheets += [([f"coins_{COINS[0]}.svg"], 140.7, 21.0), ([f"coins_{c}.svg" for c in COINS[1:]], 140.7, 21.0)]
+
+PAPER_W, PAPER_H = 210.0, 297.0
+OFFSET = 42 / (300 / 25.4)          # Qt's PDF printable area starts 42 device pixels in
+SW, SH = PAPER_W - 2 * OFFSET, PAPER_H - 2 * OFFSET
+LEFT = round(42 / 11.8125) + 1
+TOP = LEFT
+BOTTOM = math.floor(PAPER_H - SH - OFFSET) + 1
+HAIR = 25.4 / 300
+
+def inline(name, n):
+    """The picture as a nested SVG, its ids made unique to this copy."""
+    s = open(f"{assets}/{name}", encoding="utf-8").read()
+    s = re.sub(r"<\?xml[^>]*\?>", "", s)
+    s = re.sub(r'id="([^"]+)"', lambda m: f'id="p{n}-{m.group(1)}"', s)
+    s = re.sub(r'url\(#([^)]+)\)', lambda m: f'url(#p{n}-{m.group(1)})', s)
+    s = re.sub(r'href="#([^"]+)"', lambda m: f'href="#p{n}-{m.group(1)}"', s)
+    return s
+
+for i, (files, w, h) in enumerate(sheets):
+    rows = round(SH - TOP - BOTTOM - 10) // round(h)
+    x = int(round(SW + LEFT - w) / 2)
+    y = TOP
+    grey = 'stroke="rgb(192,192,192)" stroke-width="%.4f"' % HAIR
+    body = [f'<line x1="{x}" y1="{y}" x2="{x}" y2="{y + h * rows + 20}" {grey}/>',
+            f'<line x1="{x + w - 1}" y1="{y}" x2="{x + w - 1}" y2="{y + h * rows + 20}" {grey}/>']
+    top = y + 10
+    for r in range(rows + 1):
+        body.append(f'<line x1="{x - 10}" y1="{top + h * r}" x2="{x + 10 + w}" y2="{top + h * r}" {grey}/>')
+    for r in range(rows):
+        name = files[0] if len(files) == 1 else (files[r] if r < len(files) else None)
+        if name is None:
+            continue
+        pic = inline(name, r)
+        pic = re.sub(r"<svg ", f'<svg x="{x}" y="{top + h * r}" ', pic, count=1)
+        pic = re.sub(r'width="[^"]*" height="[^"]*"', f'width="{w}" height="{h}"', pic, count=1)
+        body.append(pic)
+    doc = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{PAPER_W}mm" height="{PAPER_H}mm" '
+           f'viewBox="0 0 {PAPER_W} {PAPER_H}"><g transform="translate({OFFSET:.4f},{OFFSET:.4f})">'
+           + "\n".join(body) + "</g></svg>\n")
+    open(f"{out}/sheet{i:02d}.svg", "w", encoding="utf-8").write(doc)
+PY
+
+now() { date +%s%N; }
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+
+# Interleaved runs: one of ours, one of the peer's, and again.
+: >"$work/t_numivo"
+: >"$work/t_peer"
+for _ in $(seq "$runs"); do
+    t0=$(now)
+    "$numivo" 0 --pdf "$work/numivo0.pdf" >/dev/null 2>&1
+    t1=$(now)
+    rsvg-convert -f pdf -o "$work/peer0.pdf" "$work/sheet00.svg"
+    t2=$(now)
+    echo $(((t1 - t0) / 1000)) >>"$work/t_numivo"
+    echo $(((t2 - t1) / 1000)) >>"$work/t_peer"
+done
+
+"$numivo" all --pdf "$work/numivo_all.pdf" >/dev/null 2>&1
+rsvg-convert -f pdf -o "$work/peer_all.pdf" "$work"/sheet*.svg
+
+t_numivo=$(median <"$work/t_numivo")
+t_peer=$(median <"$work/t_peer")
+s_numivo=$(stat -c %s "$work/numivo0.pdf")
+s_peer=$(stat -c %s "$work/peer0.pdf")
+a_numivo=$(stat -c %s "$work/numivo_all.pdf")
+a_peer=$(stat -c %s "$work/peer_all.pdf")
+
+row() { # figure, ours, peer, unit scale, unit name
+    awk -v f="$1" -v a="$2" -v b="$3" -v k="$4" -v u="$5" \
+        'BEGIN { printf "| %s | %.*f %s | %.*f %s | %.2f |\n", f, (k >= 1e6 ? 1 : 0), a / k, u, (k >= 1e6 ? 1 : 0), b / k, u, a / b }'
+}
+row "5 EUR front sheet to PDF, time (median of $runs)" "$t_numivo" "$t_peer" 1000 ms
+row "Same, PDF size" "$s_numivo" "$s_peer" 1000 KB
+row "All 16 sheets to one PDF, size" "$a_numivo" "$a_peer" 1000000 MB
