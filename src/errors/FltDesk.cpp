@@ -3,13 +3,13 @@
 #include "errors/CaptionButton.h"
 #include "errors/Contact.h"
 #include "errors/PrintWrap.h"
+#include "errors/Protocol.h"
+#include "errors/ProtocolLog.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/OsVersion.h"
 #include "platform/Paths.h"
 #include "platform/Printer.h"
-#include "platform/RegularFile.h"
-#include "runtime/Ansi.h"
 #include "runtime/App.h"
 #include "runtime/PendingError.h"
 #include "runtime/VbError.h"
@@ -25,10 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QSaveFile>
 #include <QScreen>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace errors {
 
@@ -58,15 +55,11 @@ struct Design {
 };
 const Design kDesign;
 
-const std::array<const char*, 4> kErrTitel{
-    "Fehler-Nr / error :", "Modul:", "Prozedur / procedure:", "Zeile / Line:"};
 const std::array<const char*, 4> kProtocolCaptions{"&Drucken/Print", "&Speichern/Save", "&EMail", "&WWW"};
 const std::array<const char*, 4> kContinueCaptions{"Wieder&holen Retry", "&Ignorieren   Ignore",
                                                    "&Abbrechen Cancel", "&Beenden       End"};
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kSeparator(70, u'-');
-const QString kIndent(10, u' ');
 constexpr int kMaxCallStack = 20;
 constexpr double kDesignPointSize = 8.25;
 
@@ -82,42 +75,6 @@ QString notice()
 QString indexed(const char* name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-QString withSeparator(const QString& folder)
-{
-    return folder.endsWith(u'/') || folder.endsWith(QDir::separator()) ? folder : folder + u'/';
-}
-
-// The per-user data folder, for when the program's own folder takes no files
-// (an installed program). Created on demand; empty when that fails too.
-QString fallbackFolder()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return {};
-    return folder;
-}
-
-bool canCreateFilesIn(const QString& folder)
-{
-    if (!QFileInfo(folder).isDir())
-        return false;
-    QTemporaryFile probe(withSeparator(folder) + QStringLiteral(".numivo-XXXXXX"));
-    return probe.open();
-}
-
-// Appends without ever truncating: what is in the log stays there. The log
-// sits at a fixed name, perhaps in a folder others can write to: it is never
-// written through a link, and only to a regular file.
-bool appendTo(const QString& path, const QByteArray& bytes)
-{
-    try {
-        platform::appendToRegularFile(path, bytes, platform::FileOwner::TrustedIfShared);
-        return true;
-    } catch (const rt::VbError&) {
-        return false;
-    }
 }
 
 QString errorText(const std::exception& e)
@@ -194,6 +151,10 @@ QRect FltDesk::px(const QRect& twips) const
 
 void FltDesk::buildControls()
 {
+    // Controls built afresh show nothing yet, and so does the protocol.
+    progInfo_.clear();
+    errorValues_ = {};
+    callStack_.clear();
     delete controls_;
     controls_ = new QWidget(this);
     controls_->setObjectName(QStringLiteral("controls"));
@@ -204,8 +165,7 @@ void FltDesk::buildControls()
     lblComment->setGeometry(px(kDesign.lblComment));
     lblComment->setWordWrap(true);
 
-    framFehler =
-        makeFrame(controls_, "framFehler", QStringLiteral("Fehlerbeschreibung / error description:"));
+    framFehler = makeFrame(controls_, "framFehler", QString::fromUtf8(kErrorCaption));
     framFehler->setGeometry(px(kDesign.framFehler));
     QFont italic = font();
     italic.setItalic(true);
@@ -213,13 +173,13 @@ void FltDesk::buildControls()
         lblErrTitel[i] = makeLabel(framFehler, indexed("lblErrTitel", i));
         lblErrTitel[i]->setGeometry(px(kDesign.lblErrTitel[i]));
         lblErrTitel[i]->setFont(italic);
-        lblErrTitel[i]->setText(QString::fromUtf8(kErrTitel[i]));
+        lblErrTitel[i]->setText(QString::fromUtf8(kErrorTitles[static_cast<size_t>(i)]));
         lblError[i] = makeLabel(framFehler, indexed("lblError", i));
         lblError[i]->setGeometry(px(kDesign.lblError[i]));
     }
     lblError[0]->setWordWrap(true);
 
-    framProgInfo = makeFrame(controls_, "framProgInfo", QStringLiteral("Programm-Info:"));
+    framProgInfo = makeFrame(controls_, "framProgInfo", QString::fromUtf8(kProgInfoCaption));
     framProgInfo->setGeometry(px(kDesign.framProgInfo));
     lblProgInfo = makeLabel(framProgInfo, QStringLiteral("lblProgInfo"));
     lblProgInfo->setGeometry(px(kDesign.lblProgInfo));
@@ -237,7 +197,7 @@ void FltDesk::buildControls()
         cmdProtocol[i] = button;
     }
 
-    framCallStack = makeFrame(controls_, "framCallStack", QStringLiteral("CallStack:"));
+    framCallStack = makeFrame(controls_, "framCallStack", QString::fromUtf8(kCallStackCaption));
     framCallStack->setGeometry(px(kDesign.framCallStack));
     lstCallStack = new QListWidget(framCallStack);
     lstCallStack->setObjectName(QStringLiteral("lstCallStack"));
@@ -300,24 +260,22 @@ int16_t FltDesk::OnError(const QString& AktModul, const QString& AktProc)
         qWarning("Numivo: error %d (%s) in %s.%s line %d while an error report is open", nested.number,
                  qUtf8Printable(nested.description), qUtf8Printable(AktModul), qUtf8Printable(AktProc),
                  nested.line);
-        QString protocol;
-        GetProtocol(protocol, {QStringLiteral("%1 (%2)").arg(nested.number).arg(nested.description), AktModul,
-                               AktProc, QString::number(nested.line)});
-        LogProtocol(protocol);
+        LogProtocol(protocol({QStringLiteral("%1 (%2)").arg(nested.number).arg(nested.description), AktModul,
+                              AktProc, QString::number(nested.line)}));
         return rt::AnswerCancel;
     }
     ensureLoaded();
     const rt::PendingError& error = rt::pendingError();
-    lblError[0]->setText(QStringLiteral("%1 (%2)").arg(error.number).arg(error.description));
-    lblError[1]->setText(AktModul);
-    lblError[2]->setText(AktProc);
-    lblError[3]->setText(QString::number(error.line));
-    if (lblProgInfo->text().isEmpty())
-        lblProgInfo->setText(QStringLiteral("%1  V%2.%3.%4")
-                                 .arg(platform::executableName())
-                                 .arg(rt::app::kMajor)
-                                 .arg(rt::app::kMinor)
-                                 .arg(rt::app::kRevision));
+    errorValues_ = {QStringLiteral("%1 (%2)").arg(error.number).arg(error.description), AktModul, AktProc,
+                    QString::number(error.line)};
+    for (size_t i = 0; i < errorValues_.size(); ++i)
+        lblError[i]->setText(errorValues_[i]);
+    if (progInfo_.isEmpty())
+        SetProgInfo(QStringLiteral("%1  V%2.%3.%4")
+                        .arg(platform::executableName())
+                        .arg(rt::app::kMajor)
+                        .arg(rt::app::kMinor)
+                        .arg(rt::app::kRevision));
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     ArrangeDialog();
@@ -334,21 +292,24 @@ void FltDesk::CallStack(QString& a)
 {
     ensureLoaded();
     a = platform::now().time().toString(QStringLiteral("HH:mm:ss")) + u' ' + a;
+    callStack_.prepend(a);
     lstCallStack->insertItem(0, a);
-    while (lstCallStack->count() > kMaxCallStack)
+    while (callStack_.size() > kMaxCallStack) {
+        callStack_.removeLast();
         delete lstCallStack->takeItem(lstCallStack->count() - 1);
+    }
 }
 
 void FltDesk::SetProgInfo(const QString& Text)
 {
     ensureLoaded();
+    progInfo_ = Text;
     lblProgInfo->setText(Text);
 }
 
 QString FltDesk::LPSTRToVBString(const QString& s)
 {
-    const qsizetype nul = s.indexOf(QChar(u'\0'));
-    return nul < 0 ? QString() : s.left(nul);
+    return textBeforeNul(s);
 }
 
 void FltDesk::cmdContinue_Click(int16_t Index)
@@ -408,57 +369,28 @@ void FltDesk::showEvent(QShowEvent* event)
     centreOnScreen();
 }
 
-void FltDesk::GetProtocol(QString& text) const
+QString FltDesk::protocol(const std::array<QString, 4>& errorValues) const
 {
-    GetProtocol(text, {lblError[0]->text(), lblError[1]->text(), lblError[2]->text(), lblError[3]->text()});
-}
-
-void FltDesk::GetProtocol(QString& text, const std::array<QString, 4>& errorValues) const
-{
-    const QDateTime when = platform::now();
     platform::OsVersionInfo os;
     platform::osVersion(os);
+    return protocolText({progInfo_, errorValues, platform::now(), callStack_, systemLines(os)});
+}
 
-    QStringList lines;
-    lines << kSeparator << QStringLiteral("F E H L E R P R O T O K O L L vom Faultdesk") << kSeparator;
-    lines << framProgInfo->title().toUpper() << kIndent + lblProgInfo->text() << kSeparator;
-    lines << framFehler->title().toUpper();
-    for (int i = 0; i < 4; ++i)
-        lines << kIndent + lblErrTitel[i]->text() + u'\t' + errorValues[i];
-    lines << kIndent + QStringLiteral("Datum/Uhrzeit:") + u'\t' +
-                 when.date().toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral(" / ") +
-                 when.time().toString(QStringLiteral("HH:mm:ss"));
-    lines << kSeparator << framCallStack->title().toUpper();
-    for (int i = 0; i < lstCallStack->count(); ++i)
-        lines << kIndent + lstCallStack->item(i)->text();
-    lines << kSeparator << QStringLiteral("SYSTEMINFO:");
-    lines << kIndent + QStringLiteral("Plattform:") + u'\t' + platform::platformName(os.platformId);
-    lines << kIndent + QStringLiteral("Version:") + u'\t' + QString::number(os.major) + u'.' +
-                 QString::number(os.minor);
-    const QString additional = LPSTRToVBString(
-        rt::fromAnsi(QByteArray(os.additional, static_cast<qsizetype>(sizeof(os.additional)))));
-    lines << kIndent + QStringLiteral("Build:") + u'\t' + QString::number(os.build & 0xFFFFu) +
-                 QStringLiteral("   ") + additional;
-    lines << kSeparator;
-
-    text = lines.join(kCrLf) + kCrLf;
+void FltDesk::GetProtocol(QString& text) const
+{
+    text = protocol(errorValues_);
 }
 
 void FltDesk::LogProtocol()
 {
-    QString protocol;
-    GetProtocol(protocol);
-    LogProtocol(protocol);
+    QString text;
+    GetProtocol(text);
+    LogProtocol(text);
 }
 
-void FltDesk::LogProtocol(const QString& protocol)
+void FltDesk::LogProtocol(const QString& text)
 {
-    const QByteArray bytes = rt::toAnsi(protocol + kCrLf);
-    const QString name = platform::executableName() + QStringLiteral(".EPT");
-    if (appendTo(withSeparator(platform::programFolder()) + name, bytes))
-        return;
-    const QString fallback = fallbackFolder();
-    if (!fallback.isEmpty() && appendTo(withSeparator(fallback) + name, bytes))
+    if (appendToLog(text))
         return;
     showFailure(QStringLiteral("Das Fehlerprotokoll konnte nicht gespeichert werden – bitte drucken oder "
                                "speichern Sie es. / The error log could not be written: please print or save "
@@ -519,12 +451,9 @@ void FltDesk::printProtocol(const QString& protocol)
 
 void FltDesk::saveProtocol(const QString& protocol)
 {
-    QString folder = platform::programFolder();
-    if (!canCreateFilesIn(folder))
-        folder = fallbackFolder();
-    const QString path = withSeparator(folder) + platform::executableName() + QStringLiteral(".ERR");
+    const QString path = savedProtocolPath();
     const QString shown = QDir::toNativeSeparators(path);
-    if (folder.isEmpty()) {
+    if (path.isEmpty()) {
         showFailure(
             QStringLiteral("Speichern fehlgeschlagen: kein beschreibbarer Ordner – bitte drucken Sie das "
                            "Protokoll. / Saving failed: no folder can be written; please print the "
@@ -536,15 +465,11 @@ void FltDesk::saveProtocol(const QString& protocol)
                          platform::MbYesNo, rt::app::title()) != platform::MbResultYes)
         return;
 
-    // Written beside the target and renamed over it, so a failure never
-    // leaves half a protocol or loses the earlier one.
-    QSaveFile file(path);
-    const QByteArray bytes = rt::toAnsi(protocol + kCrLf);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (QString error; !writeProtocol(path, protocol, error)) {
         showFailure(
             QStringLiteral("Speichern fehlgeschlagen: '%1' (%2) – bitte Speicherplatz und Rechte prüfen. / "
                            "Saving failed: please check disk space and permissions.")
-                .arg(shown, file.errorString()));
+                .arg(shown, error));
         return;
     }
     platform::msgBox(QStringLiteral("Das Fehlerprotokoll wurde in die Datei '") + shown +

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -58,9 +59,11 @@ class FltDesk : public QDialog, public rt::Reporter {
     void ensureLoaded();
     void ArrangeDialog();
     void centreOnScreen();
+    // The protocol of the error on display, from what the dialog was given
+    // (never read back from its controls).
     void GetProtocol(QString& text) const;
     // The protocol of an error given as the four texts of the error frame.
-    void GetProtocol(QString& text, const std::array<QString, 4>& errorValues) const;
+    QString protocol(const std::array<QString, 4>& errorValues) const;
     void LogProtocol();
     void LogProtocol(const QString& protocol);
     void printProtocol(const QString& protocol);
@@ -79,6 +82,10 @@ class FltDesk : public QDialog, public rt::Reporter {
     int16_t Answer = 0;
     double twipsPerPixel_ = 15.0;
     bool unloaded_ = false;
+    // What the dialog shows, kept as data for the protocol.
+    QString progInfo_;
+    std::array<QString, 4> errorValues_;
+    QStringList callStack_; // newest first
 
     QWidget* controls_ = nullptr; // owns every control below
     QGroupBox* framComment = nullptr;

@@ -1,0 +1,91 @@
+#include "errors/ProtocolLog.h"
+
+#include "platform/Paths.h"
+#include "platform/RegularFile.h"
+#include "runtime/Ansi.h"
+#include "runtime/VbError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace errors {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString withSeparator(const QString& folder)
+{
+    return folder.endsWith(u'/') || folder.endsWith(QDir::separator()) ? folder : folder + u'/';
+}
+
+// The per-user data folder, for when the program's own folder takes no files
+// (an installed program). Created on demand; empty when that fails too.
+QString fallbackFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    return folder;
+}
+
+bool canCreateFilesIn(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(withSeparator(folder) + QStringLiteral(".numivo-XXXXXX"));
+    return probe.open();
+}
+
+// Appends without ever truncating: what is in the log stays there. The log
+// sits at a fixed name, perhaps in a folder others can write to: it is never
+// written through a link, and only to a regular file.
+bool appendTo(const QString& path, const QByteArray& bytes)
+{
+    try {
+        platform::appendToRegularFile(path, bytes, platform::FileOwner::TrustedIfShared);
+        return true;
+    } catch (const rt::VbError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool appendToLog(const QString& protocol)
+{
+    const QByteArray bytes = rt::toAnsi(protocol + kCrLf);
+    const QString name = platform::executableName() + QStringLiteral(".EPT");
+    if (appendTo(withSeparator(platform::programFolder()) + name, bytes))
+        return true;
+    const QString fallback = fallbackFolder();
+    return !fallback.isEmpty() && appendTo(withSeparator(fallback) + name, bytes);
+}
+
+QString savedProtocolPath()
+{
+    QString folder = platform::programFolder();
+    if (!canCreateFilesIn(folder))
+        folder = fallbackFolder();
+    if (folder.isEmpty())
+        return {};
+    return withSeparator(folder) + platform::executableName() + QStringLiteral(".ERR");
+}
+
+bool writeProtocol(const QString& path, const QString& protocol, QString& error)
+{
+    // Written beside the target and renamed over it, so a failure never
+    // leaves half a protocol or loses the earlier one.
+    QSaveFile file(path);
+    const QByteArray bytes = rt::toAnsi(protocol + kCrLf);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace errors
