@@ -6,6 +6,7 @@
 //   numivo-contact-sheet <out.pdf> <out.png> [png dots per inch, default 200]
 
 #include "money/Catalogue.h"
+#include "money/Selection.h"
 #include "runtime/VbError.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSizeF>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
@@ -55,13 +57,12 @@ struct Placed {
     const Item* item;
 };
 
-// Printed sizes of the notes (70 % of the real size), fronts and backs alike.
-constexpr double kNoteMm[7][2] = {{84.0, 43.4},  {88.9, 46.9},  {93.1, 50.4}, {98.0, 53.9},
-                                  {102.9, 57.4}, {107.1, 57.4}, {112.0, 57.4}};
-const char* const kValues[7] = {"5", "10", "20", "50", "100", "200", "500"};
-const char* const kCountries[13] = {"common sides", "Austria",     "Belgium", "Spain", "Finland",
-                                    "France",       "Germany",     "Greece",  "Italy", "Ireland",
-                                    "Luxembourg",   "Netherlands", "Portugal"};
+// A picture as it prints: 70 % of its real size, in millimetres.
+QSizeF printedMm(money::Selection sel)
+{
+    const money::RealSize real = sel.realSize();
+    return {real.width * money::kPrintScale, real.height * money::kPrintScale};
+}
 
 std::vector<std::unique_ptr<QSvgRenderer>> ownedPictures;
 
@@ -96,15 +97,21 @@ std::vector<Item> catalogue()
     const int groups[][2] = {{0, 3}, {3, 5}, {5, 7}};
     for (const auto& g : groups)
         for (int side = 0; side < 2; ++side)
-            for (int i = g[0]; i < g[1]; ++i)
-                items.push_back(
-                    {QStringLiteral("%1 EUR %2")
-                         .arg(QLatin1String(kValues[i]), QLatin1String(side == 0 ? "front" : "back")),
-                     &money::notePicture(static_cast<int16_t>(i + 7 * side)), kNoteMm[i][0], kNoteMm[i][1],
-                     i == g[0]});
-    for (int16_t i = 0; i < 13; ++i)
-        items.push_back({QStringLiteral("coins %1: %2").arg(i).arg(QLatin1String(kCountries[i])),
-                         &money::coinStrip(i), 140.7, 21.0, i == 0});
+            for (int i = g[0]; i < g[1]; ++i) {
+                const money::Selection sel =
+                    side == 0 ? money::Selection::front(i) : money::Selection::back(i);
+                const QSizeF mm = printedMm(sel);
+                items.push_back({QStringLiteral("%1 EUR %2")
+                                     .arg(sel.value())
+                                     .arg(QLatin1String(side == 0 ? "front" : "back")),
+                                 &money::notePicture(sel.index()), mm.width(), mm.height(), i == g[0]});
+            }
+    const QSizeF strip = printedMm(money::Selection::commonCoinSides());
+    for (int16_t i = 0; i <= money::Selection::kCountries; ++i) {
+        const char* country = i == 0 ? "common sides" : money::Selection::country(i);
+        items.push_back({QStringLiteral("coins %1: %2").arg(i).arg(QLatin1String(country)),
+                         &money::coinStrip(i), strip.width(), strip.height(), i == 0});
+    }
     items.push_back({QStringLiteral("background tile"), &money::backgroundTile(), 640 * kScreenMm,
                      480 * kScreenMm, true});
     items.push_back(

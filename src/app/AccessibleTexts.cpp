@@ -3,6 +3,7 @@
 #include "app/frmEuro.h"
 #include "lang/Allgemein.h"
 #include "money/PreviewBox.h"
+#include "money/Selection.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -130,10 +131,13 @@ void applyAccessibleTexts(frmEuro& w, int16_t langNo)
     const QString front = tableOr(langNo, 106, T::FrontName);
     const QString back = tableOr(langNo, 107, T::BackName);
     const QString coins = tableOr(langNo, 139, T::CoinsName);
-    for (int i = 0; i < 14; ++i) {
-        const QString value = w.optIndex[i]->text().trimmed();
-        const bool isFront = i < 7;
-        name(w.optIndex[i], ours(T::OptionName).arg(value, isFront ? front : back),
+    for (int16_t i = 0; i < money::Selection::kCount; ++i) {
+        const money::Selection sel(i);
+        if (!sel.isNote())
+            continue;
+        const QString value = w.optIndex[static_cast<size_t>(i)]->text().trimmed();
+        const bool isFront = sel.face() == money::Selection::Face::Front;
+        name(w.optIndex[static_cast<size_t>(i)], ours(T::OptionName).arg(value, isFront ? front : back),
              ours(isFront ? T::FrontDescription : T::BackDescription).arg(value));
     }
     name(w.optIndex[14], ours(T::OptionName).arg(coins, front), ours(T::CommonCoinsDescription));

@@ -4,6 +4,7 @@
 
 #include "money/Catalogue.h"
 #include "money/PreviewBox.h"
+#include "money/Selection.h"
 #include "runtime/Trap.h"
 
 #include <QButtonGroup>
@@ -61,10 +62,10 @@ struct Button {
     const char* tip; // the design tooltip; 0..3 get language texts at start-up
 };
 constexpr Button kButtons[] = {
-    {0, "Drucken"},          {1, "Druckereinstellungen..."},
-    {2, "Programm beenden"}, {3, "Hilfe..."},
-    {10, "Deutsch"},         {11, "English"},
-    {12, "Espa\u00F1ol"},    {13, "Italiano"},
+    {frmEuro::kPrintCommand, "Drucken"},        {frmEuro::kPrinterSetupCommand, "Druckereinstellungen..."},
+    {frmEuro::kEndCommand, "Programm beenden"}, {frmEuro::kHelpCommand, "Hilfe..."},
+    {frmEuro::kGermanCommand, "Deutsch"},       {frmEuro::kEnglishCommand, "English"},
+    {frmEuro::kSpanishCommand, "Espa\u00F1ol"}, {frmEuro::kItalianCommand, "Italiano"},
 };
 
 QRect designRect(const Place& p)
@@ -137,16 +138,18 @@ void frmEuro::createControls()
     // All sixteen options are one group: exactly one is chosen at any time.
     optIndexGroup = new QButtonGroup(this);
     optIndexGroup->setExclusive(true);
-    for (int16_t i = 0; i < 16; ++i) {
+    for (int16_t i = 0; i < money::Selection::kCount; ++i) {
         auto* option = new QRadioButton(Frame1);
-        if (i < 14) {
-            const int row = i % 7;
+        const money::Selection sel(i);
+        if (sel.isNote()) {
+            const int row = sel.note();
+            const bool front = sel.face() == money::Selection::Face::Front;
             option->setText(QString::fromLatin1(kNoteCaptions[row]));
-            option->setGeometry(kNoteOptionLeft, (i < 7 ? kFrontTop : kBackTop) + kOptionStep * row,
+            option->setGeometry(kNoteOptionLeft, (front ? kFrontTop : kBackTop) + kOptionStep * row,
                                 kNoteOptionWidth, kOptionHeight);
         } else {
             option->setText(QStringLiteral("M\u00FCnzen"));
-            option->setGeometry(designRect(i == 14 ? kOptIndex14 : kOptIndex15));
+            option->setGeometry(designRect(sel.isCommonCoinSides() ? kOptIndex14 : kOptIndex15));
         }
         whiteText(option);
         // Today's faces are wider than the design's: an option keeps its

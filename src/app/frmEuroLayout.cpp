@@ -5,6 +5,7 @@
 #include "money/Catalogue.h"
 #include "money/Drawing.h"
 #include "money/PreviewBox.h"
+#include "money/Selection.h"
 #include "platform/Printer.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/Numbers.h"
@@ -47,7 +48,6 @@ constexpr double kPanelGap = 8;                 // least room between the panel 
 constexpr QSize kTileSize{640, 480};            // the background picture imgHG
 constexpr double kTwipsPerInch = 1440;
 const QColor kTileGround(146, 0, 14); // the background picture's ground colour
-constexpr int16_t kFirstCoinSel = 14;
 
 QRect pixels(const QRectF& r)
 {
@@ -219,7 +219,7 @@ void frmEuro::positionieren()
     t(50280,
       [&] { page.PreviewScale = static_cast<float>(rt::FDiv(Bild->ScaleHeight(), printer.ScaleHeight())); });
     bool notes = false;
-    t(50300, [&] { notes = page.SelIndex < kFirstCoinSel; });
+    t(50300, [&] { notes = money::Selection(page.SelIndex).isNote(); });
     if (notes)
         t(50310, [&] { money::PaintNotes(*Bild, page, page.SelIndex, page.PreviewScale); });
     else

@@ -3,6 +3,7 @@
 #include "app/FocusInFilter.h"
 #include "money/Drawing.h"
 #include "money/PreviewBox.h"
+#include "money/Selection.h"
 #include "platform/Desktop.h"
 #include "runtime/App.h"
 #include "runtime/Numbers.h"
@@ -14,7 +15,6 @@
 namespace app {
 
 namespace {
-constexpr int16_t kFirstCoinSel = 14;
 constexpr double kMaxCopies = 10;
 } // namespace
 
@@ -32,7 +32,7 @@ void frmEuro::optIndex_Click(int16_t Index)
     t(50020, [&] { page.SelIndex = Index; });
     t(50030, [&] { ScaleFactor(); });
     bool notes = false;
-    t(50040, [&] { notes = page.SelIndex < kFirstCoinSel; });
+    t(50040, [&] { notes = money::Selection(page.SelIndex).isNote(); });
     if (notes)
         t(50050, [&] { money::PaintNotes(*Bild, page, page.SelIndex, page.PreviewScale); });
     else

@@ -8,7 +8,7 @@
 #include "lang/ModResFiles.h"
 #include "lang/Options.h"
 #include "lang/QtTranslations.h"
-#include "money/PrintedSizes.h"
+#include "money/Selection.h"
 #include "runtime/App.h"
 #include "runtime/Numbers.h"
 #include "runtime/Trap.h"
@@ -28,9 +28,10 @@ const QString kModule = QStringLiteral("frmEuro");
 
 // Statement line of an entry's width; its height follows ten lines later.
 // The coin entries start after a gap (50540).
-int32_t noteSizeLine(int i)
+int32_t noteSizeLine(money::Selection sel)
 {
-    return i < 14 ? 50250 + 20 * i : 50540 + 20 * (i - 14);
+    const int i = sel.index();
+    return sel.isNote() ? 50250 + 20 * i : 50540 + 20 * (i - money::Selection::commonCoinSides().index());
 }
 
 } // namespace
@@ -58,10 +59,12 @@ void frmEuro::Form_Load()
         about->exec();
     });
 
-    for (int i = 0; i < 16; ++i) {
+    for (int16_t i = 0; i < money::Selection::kCount; ++i) {
         // The sizes are shared with numivo-print.
-        t(noteSizeLine(i), [&] { page.NoteSize[i].Width = money::printedWidth(i); });
-        t(noteSizeLine(i) + 10, [&] { page.NoteSize[i].Height = money::printedHeight(i); });
+        const money::Selection sel(i);
+        money::NoteDim& size = page.NoteSize[static_cast<size_t>(i)];
+        t(noteSizeLine(sel), [&] { size.Width = sel.printedSize().Width; });
+        t(noteSizeLine(sel) + 10, [&] { size.Height = sel.printedSize().Height; });
     }
     t(50590, [&] { ScaleFactor(); });
     t(50610, [&] { about.reset(); });

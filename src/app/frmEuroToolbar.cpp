@@ -7,6 +7,7 @@
 #include "money/Drawing.h"
 #include "money/PreviewBox.h"
 #include "money/PrinterSurface.h"
+#include "money/Selection.h"
 #include "money/SheetNames.h"
 #include "platform/Desktop.h"
 #include "platform/Printer.h"
@@ -74,7 +75,7 @@ void frmEuro::PicBut_click(int16_t Index)
     t(50060, [&] { command = Index; });
 
     switch (command) {
-    case 0: { // print
+    case kPrintCommand: {
         int16_t copies = 0;
         bool copiesKept = false;
         bool notes = false;
@@ -92,7 +93,7 @@ void frmEuro::PicBut_click(int16_t Index)
             printer.printLine(QString());
         });
         t(50140, [&] { printer.setForeColor(kLightGrey); });
-        t(50150, [&] { notes = page.SelIndex < 14; });
+        t(50150, [&] { notes = money::Selection(page.SelIndex).isNote(); });
         if (notes)
             t(50160, [&] { money::PaintNotes(surface, page, page.SelIndex, 1); });
         else
@@ -120,7 +121,7 @@ void frmEuro::PicBut_click(int16_t Index)
         }
         break;
     }
-    case 1: { // printer settings
+    case kPrinterSetupCommand: {
         platform::PrinterDialog CommonDialog1(this);
         bool notes = false;
         t(50250, [&] { CommonDialog1.setFlags(kSetupFlags); });
@@ -135,24 +136,25 @@ void frmEuro::PicBut_click(int16_t Index)
         });
         t(50280, [&] { positionieren(); });
         t(50290, [&] { ScaleFactor(); });
-        t(50300, [&] { notes = page.SelIndex < 14; });
+        t(50300, [&] { notes = money::Selection(page.SelIndex).isNote(); });
         if (notes)
             t(50310, [&] { money::PaintNotes(*Bild, page, page.SelIndex, page.PreviewScale); });
         else
             t(50330, [&] { money::PaintCoins(*Bild, page, page.SelIndex, page.PreviewScale); });
         break;
     }
-    case 2: // end: the unload handler ends the program
+    case kEndCommand: // the unload handler ends the program
         t(50360, [&] { close(); });
         break;
-    case 3: // help
+    case kHelpCommand:
         t(50380, [&] { mnuHilf->exec(QCursor::pos()); });
         break;
-    case 10:
-    case 11:
-    case 12:
-    case 13: // languages
-        t(50400, [&] { LangNo = rt::Mul16(rt::Sub16(Index, 10), 1000); });
+    case kGermanCommand:
+    case kEnglishCommand:
+    case kSpanishCommand:
+    case kItalianCommand:
+        // LangNo is the thousands offset of the language, in button order.
+        t(50400, [&] { LangNo = rt::Mul16(rt::Sub16(Index, kGermanCommand), 1000); });
         t(50410, [&] { Sprache(); });
         t(50420, [&] { lang::saveSprache(LangNo); });
         break;

@@ -2,6 +2,7 @@
 
 #include "money/Catalogue.h"
 #include "money/PageGeometry.h"
+#include "money/Selection.h"
 #include "money/Surface.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/Numbers.h"
@@ -18,9 +19,6 @@ namespace {
 constexpr float kOverhang = 10;  // cut lines beyond the notes; first note below the grid top
 constexpr float kGridExtra = 20; // vertical lines beyond the column of notes
 constexpr float kRightInset = 1; // right vertical line inside the notes' right edge
-
-constexpr int16_t kCoinStripSel = 14;
-constexpr int16_t kNationalStrips = 12;
 
 const NoteDim& sizeOf(const PageState& state, int16_t idx)
 {
@@ -100,10 +98,10 @@ void PaintNotes(Surface& surface, const PageState& state, int16_t idx, float sca
 void PaintCoins(Surface& surface, const PageState& state, int16_t idx, float scale, int16_t columns)
 {
     rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("PaintCoins"));
-    Grid g{state, kCoinStripSel, scale, columns};
+    Grid g{state, Selection::commonCoinSides().index(), scale, columns};
     drawGrid(t, surface, g);
     bool common = false;
-    if (!t(50150, [&] { common = idx == kCoinStripSel; }))
+    if (!t(50150, [&] { common = Selection(idx).isCommonCoinSides(); }))
         return;
     if (common) {
         rt::forLoop(
@@ -119,7 +117,7 @@ void PaintCoins(Surface& surface, const PageState& state, int16_t idx, float sca
                 // Only twelve countries have strips; later rows stay empty
                 // inside the grid rather than report a missing picture.
                 t(50220, [&] {
-                    if (r <= kNationalStrips)
+                    if (r <= Selection::kCountries)
                         paintRow(surface, g, coinStrip(r));
                 });
                 t(50230, [&] { g.Y = g.Y + g.h(); });

@@ -1,6 +1,7 @@
 #include "money/PageGeometry.h"
 
 #include "money/Drucker.h"
+#include "money/Selection.h"
 #include "money/Surface.h"
 #include "platform/Printer.h"
 #include "runtime/ErrorTable.h"
@@ -13,7 +14,6 @@ namespace money {
 namespace {
 // Kept free below the pictures, in millimetres.
 constexpr float kSpaceBelow = 10;
-constexpr int16_t kLastSelIndex = 15;
 // The horizontal cut lines reach this far beyond the outer pictures.
 constexpr float kOverhang = 10;
 // More columns than any paper Qt knows could hold of the narrowest picture.
@@ -28,7 +28,7 @@ void ScaleFactor(platform::Printer& printer, PageState& state, ErasableSurface& 
       [&] { DruckRand(printer, state.LeftMargin, state.RightMargin, state.TopMargin, state.BottomMargin); });
     t(50050, [&] { preview.clear(); });
     t(50070, [&] {
-        if (state.SelIndex < 0 || state.SelIndex > kLastSelIndex)
+        if (!Selection(state.SelIndex).isValid())
             rt::raise(rt::ErrSubscript);
         const float freeHeight = printer.ScaleHeight() - state.TopMargin - state.BottomMargin - kSpaceBelow;
         const float noteHeight = state.NoteSize[static_cast<size_t>(state.SelIndex)].Height;

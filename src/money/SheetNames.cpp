@@ -1,20 +1,19 @@
 #include "money/SheetNames.h"
 
-namespace money {
+#include "money/Selection.h"
 
-namespace {
-constexpr int kValues[7] = {5, 10, 20, 50, 100, 200, 500};
-}
+namespace money {
 
 QString sheetName(int16_t selIndex)
 {
-    if (selIndex >= 0 && selIndex < 7)
-        return QStringLiteral("%1 EUR front").arg(kValues[selIndex]);
-    if (selIndex >= 7 && selIndex < 14)
-        return QStringLiteral("%1 EUR back").arg(kValues[selIndex - 7]);
-    if (selIndex == 14)
+    const Selection sel(selIndex);
+    if (sel.isNote())
+        return QStringLiteral("%1 EUR %2")
+            .arg(sel.value())
+            .arg(sel.face() == Selection::Face::Front ? QStringLiteral("front") : QStringLiteral("back"));
+    if (sel.isCommonCoinSides())
         return QStringLiteral("common coin sides");
-    if (selIndex == 15)
+    if (sel.isNationalCoinSides())
         return QStringLiteral("national coin sides");
     return {};
 }

@@ -6,7 +6,7 @@
 #include "lang/Globals.h"
 #include "lang/ModResFiles.h"
 #include "money/Catalogue.h"
-#include "money/PrintedSizes.h"
+#include "money/Selection.h"
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
 #include "platform/PrintService.h"

@@ -3,7 +3,7 @@
 #include "CupsQueue.h"
 #include "money/Drawing.h"
 #include "money/PageGeometry.h"
-#include "money/PrintedSizes.h"
+#include "money/Selection.h"
 #include "platform/QtPrinter.h"
 #include "support/FakeReporter.h"
 #include "support/PdfTools.h"

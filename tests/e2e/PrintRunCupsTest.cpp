@@ -5,7 +5,7 @@
 #include "lang/Globals.h"
 #include "lang/ModResFiles.h"
 #include "money/Drawing.h"
-#include "money/PrintedSizes.h"
+#include "money/Selection.h"
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
 #include "platform/QtPrinter.h"

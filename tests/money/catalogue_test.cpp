@@ -1,6 +1,6 @@
 #include "money/Catalogue.h"
 #include "money/PageState.h"
-#include "money/PrintedSizes.h"
+#include "money/Selection.h"
 
 #include "platform/SvgPicture.h"
 #include "runtime/VbError.h"

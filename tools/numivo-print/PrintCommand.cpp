@@ -3,8 +3,8 @@
 #include "money/Drawing.h"
 #include "money/PageGeometry.h"
 #include "money/PageState.h"
-#include "money/PrintedSizes.h"
 #include "money/PrinterSurface.h"
+#include "money/Selection.h"
 #include "money/SheetNames.h"
 #include "money/Surface.h"
 #include "platform/Printer.h"
@@ -27,19 +27,20 @@ const QColor kCutLineGrey(192, 192, 192);
 bool addSelections(const QString& word, std::vector<int16_t>& into)
 {
     const QString w = word.trimmed().toLower();
-    auto range = [&](int from, int to) {
-        for (int i = from; i <= to; ++i)
-            into.push_back(static_cast<int16_t>(i));
+    using money::Selection;
+    auto range = [&](Selection from, Selection to) {
+        for (int16_t i = from.index(); i <= to.index(); ++i)
+            into.push_back(i);
         return true;
     };
     if (w == QLatin1String("all"))
-        return range(0, 15);
+        return range(Selection(0), Selection(Selection::kCount - 1));
     if (w == QLatin1String("fronts"))
-        return range(0, 6);
+        return range(Selection::fronts().front(), Selection::fronts().back());
     if (w == QLatin1String("backs"))
-        return range(7, 13);
+        return range(Selection::backs().front(), Selection::backs().back());
     if (w == QLatin1String("coins"))
-        return range(14, 15);
+        return range(Selection::commonCoinSides(), Selection::nationalCoinSides());
     if (w.contains(QLatin1Char(','))) {
         for (const QString& part : w.split(QLatin1Char(',')))
             if (!addSelections(part, into))
@@ -49,7 +50,7 @@ bool addSelections(const QString& word, std::vector<int16_t>& into)
     auto number = [](const QString& s, int* n) {
         bool ok = false;
         *n = s.toInt(&ok);
-        return ok && *n >= 0 && *n <= 15;
+        return ok && *n >= 0 && *n < money::Selection::kCount;
     };
     const int dash = static_cast<int>(w.indexOf(QLatin1Char('-')));
     int from = 0;
@@ -57,7 +58,7 @@ bool addSelections(const QString& word, std::vector<int16_t>& into)
     if (dash > 0) {
         if (!number(w.left(dash), &from) || !number(w.mid(dash + 1), &to) || from > to)
             return false;
-        return range(from, to);
+        return range(Selection(static_cast<int16_t>(from)), Selection(static_cast<int16_t>(to)));
     }
     if (!number(w, &from))
         return false;
@@ -225,7 +226,7 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
         return ExitOk;
     }
     if (o.list) {
-        for (int16_t i = 0; i < 16; ++i)
+        for (int16_t i = 0; i < money::Selection::kCount; ++i)
             out << QStringLiteral("%1  %2\n").arg(i, 2).arg(money::sheetName(i));
         return ExitOk;
     }
@@ -290,7 +291,7 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
                                         ? money::FillColumns(printer.ScaleWidth(), state.LeftMargin,
                                                              state.NoteSize[static_cast<size_t>(sel)].Width)
                                         : int16_t{1};
-            if (sel < 14)
+            if (money::Selection(sel).isNote())
                 money::PaintNotes(surface, state, sel, 1, columns);
             else
                 money::PaintCoins(surface, state, sel, 1, columns);
