@@ -10,6 +10,7 @@
 #include "money/Drawing.h"
 #include "money/PageGeometry.h"
 #include "money/PreviewBox.h"
+#include "money/Selection.h"
 #include "platform/Printer.h"
 
 #include <QApplication>
@@ -53,9 +54,7 @@ class SheetPrinter : public platform::Printer {
 money::PageState noteState()
 {
     money::PageState s;
-    for (size_t i = 0; i < 14; ++i)
-        s.NoteSize[i] = {84.0f, 43.4f};
-    s.NoteSize[14] = s.NoteSize[15] = {140.7f, 21.0f};
+    money::fillPrintedSizes(s);
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "runtime/ErrorTable.h"
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
+#include "support/PrintedSizes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -48,11 +49,7 @@ class LayoutTest : public testing::Test {
 
     void SetUp() override
     {
-        const float widths[] = {84.0f, 88.9f, 93.1f, 98.0f, 102.9f, 107.1f, 112.0f};
-        const float heights[] = {43.4f, 46.9f, 50.4f, 53.9f, 57.4f, 57.4f, 57.4f};
-        for (size_t i = 0; i < 7; ++i)
-            w.page.NoteSize[i] = w.page.NoteSize[i + 7] = {widths[i], heights[i]};
-        w.page.NoteSize[14] = w.page.NoteSize[15] = {140.7f, 21.0f};
+        w.page.NoteSize = withPrintedSizes().NoteSize;
         sheet(200, 287);
         w.screenSizeOverride = QSize(1024, 768);
     }

@@ -3,6 +3,7 @@
 #include "platform/Desktop.h"
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
+#include "support/PrintedSizes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,9 +25,7 @@ class SelectionTest : public testing::Test {
 
     void SetUp() override
     {
-        w.page.NoteSize[0] = w.page.NoteSize[7] = {84.0f, 43.4f};
-        w.page.NoteSize[6] = w.page.NoteSize[13] = {112.0f, 57.4f};
-        w.page.NoteSize[14] = w.page.NoteSize[15] = {140.7f, 21.0f};
+        w.page.NoteSize = withPrintedSizes().NoteSize;
         printer.paperHeightTwips = 16755; // 5 mm margins at the top and bottom
         w.screenSizeOverride = QSize(640, 480);
         w.resize(696, 512);

@@ -2,6 +2,7 @@
 #include "money/Catalogue.h"
 #include "runtime/ErrorTable.h"
 #include "support/FakeReporter.h"
+#include "support/PrintedSizes.h"
 #include "support/RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,7 @@ constexpr float kTol = 1e-3f;
 
 money::PageState fivesOnA4(float rows)
 {
-    money::PageState s;
-    s.NoteSize[0] = s.NoteSize[7] = {84.0f, 43.4f};
-    s.NoteSize[6] = s.NoteSize[13] = {112.0f, 57.4f};
-    s.NoteSize[14] = s.NoteSize[15] = {140.7f, 21.0f};
+    money::PageState s = withPrintedSizes();
     s.LeftMargin = 5;
     s.TopFraction = 5.0f / 280.0f;
     s.NotesPerPage = rows;

@@ -3,6 +3,7 @@
 #include "runtime/ErrorTable.h"
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
+#include "support/PrintedSizes.h"
 #include "support/RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +21,7 @@ int32_t paperTwipsForMargins5(double printable)
 
 money::PageState sizedState()
 {
-    money::PageState s;
-    const float w[] = {84.0f, 88.9f, 93.1f, 98.0f, 102.9f, 107.1f, 112.0f};
-    const float h[] = {43.4f, 46.9f, 50.4f, 53.9f, 57.4f, 57.4f, 57.4f};
-    for (size_t i = 0; i < 7; ++i) {
-        s.NoteSize[i] = s.NoteSize[i + 7] = {w[i], h[i]};
-    }
-    s.NoteSize[14] = s.NoteSize[15] = {140.7f, 21.0f};
-    return s;
+    return withPrintedSizes();
 }
 
 struct MarginCase {

@@ -1,6 +1,7 @@
 #include "money/Drawing.h"
 #include "money/PreviewBox.h"
 #include "support/FakeReporter.h"
+#include "support/PrintedSizes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,7 @@ namespace {
 
 money::PageState fives(float rows)
 {
-    money::PageState s;
-    s.NoteSize[0] = {84.0f, 43.4f};
+    money::PageState s = withPrintedSizes();
     s.LeftMargin = 5;
     s.TopFraction = 5.0f / 280.0f;
     s.NotesPerPage = rows;
