@@ -16,6 +16,7 @@
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
 #include "support/PdfTools.h"
+#include "support/PreviewCheck.h"
 #include "support/QStringPrinting.h"
 
 #include <QAction>
@@ -254,7 +255,7 @@ TEST_F(Toolbar, PrinterSettingsThenNewGeometryAndPreview)
     platform::PrinterDialog::setHandler([&](const platform::PrinterDialog& d) {
         flags = d.Flags();
         copies = d.Copies();
-        printer.printableHeightMm = 150; // a smaller paper was chosen
+        printer.printableHeightMm = 240; // a smaller paper was chosen
     });
     w->txtCopy->setText(QStringLiteral("4"));
     const float before = w->page.NotesPerPage;
@@ -264,6 +265,8 @@ TEST_F(Toolbar, PrinterSettingsThenNewGeometryAndPreview)
     EXPECT_LT(w->page.NotesPerPage, before);
     EXPECT_GT(w->page.PreviewScale, 0);
     EXPECT_TRUE(reporter.reports.empty());
+    // The preview shows the new page: fewer rows, and their cut lines.
+    expectPreviewShowsSelection(*w->Bild, w->page, "after the printer set-up");
 
     // A count the dialog refuses is reported; going on still shows it.
     bool shown = false;

@@ -1,0 +1,247 @@
+// The real main window under a few thousand random but valid user actions,
+// from a fixed seed: options, toolbar buttons, the copies box, languages,
+// resizes and minimising. Every dialog that opens is answered the way a
+// user could answer it; the error report is the real one. Printing goes to
+// a recording printer, never to paper. A crash, a hang (the test's time
+// limit) or a sanitizer report fails it, and so does a dialog left open.
+#include "app/frmEuro.h"
+#include "errors/FltDesk.h"
+#include "lang/Globals.h"
+#include "money/PreviewBox.h"
+#include "platform/Desktop.h"
+#include "platform/Paths.h"
+#include "support/FakePrinter.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+
+using app::frmEuro;
+
+namespace {
+
+constexpr unsigned kSeed = 20261213;
+constexpr int kEvents = 3000;
+
+void clickOn(QWidget* target)
+{
+    const QPointF at = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+void key(QWidget* target, int code, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+class Monkey {
+  public:
+    explicit Monkey(unsigned seed) : rng_(seed)
+    {
+        // Dialogs run their own event loops; this timer runs inside them and
+        // answers whatever is on top.
+        answerer_.setInterval(2);
+        QObject::connect(&answerer_, &QTimer::timeout, [this] { answerDialog(); });
+        answerer_.start();
+    }
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    std::mt19937& rng() { return rng_; }
+
+    std::map<QString, int> answered;
+
+  private:
+    void answerDialog()
+    {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QList<QAction*> actions;
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator() && a->isEnabled())
+                    actions << a;
+            menu->close();
+            // Now and then one of its entries, as chosen with the mouse.
+            if (!actions.isEmpty() && pick(3) == 0) {
+                ++answered[QStringLiteral("menu entry")];
+                actions[pick(static_cast<int>(actions.size()))]->trigger();
+            } else {
+                ++answered[QStringLiteral("menu")];
+            }
+            return;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* desk = dynamic_cast<errors::FltDesk*>(modal)) {
+            // Retry, ignore or cancel; never "end", which ends the program.
+            const int answer =
+                pick(10) == 0 ? rt::AnswerRetry : (pick(2) ? rt::AnswerIgnore : rt::AnswerCancel);
+            auto* button = desk->findChild<QPushButton*>(QStringLiteral("cmdContinue(%1)").arg(answer));
+            ASSERT_NE(button, nullptr);
+            ++answered[QStringLiteral("error report")];
+            button->click();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            const QList<QAbstractButton*> buttons = box->buttons();
+            ++answered[QStringLiteral("message box")];
+            if (buttons.isEmpty())
+                box->reject();
+            else
+                buttons[pick(static_cast<int>(buttons.size()))]->click();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            ++answered[QString::fromLatin1(dialog->metaObject()->className())];
+            if (pick(2))
+                dialog->reject();
+            else
+                dialog->accept();
+        } else {
+            ++answered[QStringLiteral("other window")];
+            modal->close();
+        }
+    }
+
+    std::mt19937 rng_;
+    QTimer answerer_;
+};
+
+class MonkeyTest : public testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        platform::setProgramFolderOverride(dir.path());
+        platform::setShellHandler([](const QString&) { return true; });
+        for (const char* name : {"deu.txt", "eng.txt", "spa.txt", "ita.txt"})
+            writeNotice(QLatin1String(name));
+        errors::installFltDesk();
+    }
+    void TearDown() override
+    {
+        rt::installReporter(nullptr);
+        platform::setShellHandler(nullptr);
+        platform::setProgramFolderOverride(QString());
+        LangNo = 0;
+    }
+    void writeNotice(const QString& name)
+    {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Nur zum Spielen.\r\nBitte in 100 % drucken.\r\n");
+    }
+
+    QTemporaryDir dir;
+    FakePrinter printer;
+};
+
+TEST_F(MonkeyTest, MonkeyDrivesTheMainWindowWithoutCrashOrOpenDialog)
+{
+    Monkey monkey(kSeed);
+    frmEuro w;
+    w.Form_Load(); // the about dialog it shows is answered like any other
+    ASSERT_TRUE(w.isVisible());
+
+    const std::vector<int16_t> toolbar = {0, 1, 3, 10, 11, 12, 13}; // all but "end"
+    const QString typed = QStringLiteral("0123456789 .-&Hx");
+    std::map<std::string, int> done;
+    for (int i = 0; i < kEvents; ++i) {
+        switch (monkey.pick(16)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            clickOn(w.optIndex[static_cast<size_t>(monkey.pick(16))]);
+            ++done["option"];
+            break;
+        case 5:
+        case 6: {
+            const int16_t b = toolbar[static_cast<size_t>(monkey.pick(static_cast<int>(toolbar.size())))];
+            // The printer set-up is the real print dialog: slow, so rarer.
+            if (b == 1 && monkey.pick(4) != 0)
+                break;
+            clickOn(w.PicBut[static_cast<size_t>(b)]);
+            ++done["toolbar"];
+            break;
+        }
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+            w.txtCopy->setFocus();
+            if (monkey.pick(4) == 0)
+                key(w.txtCopy, Qt::Key_Backspace);
+            else {
+                const QString c = typed.mid(monkey.pick(static_cast<int>(typed.size())), 1);
+                key(w.txtCopy, c[0].toUpper().unicode(), c);
+            }
+            ++done["typing"];
+            break;
+        case 11:
+        case 12:
+            w.resize(200 + monkey.pick(1400), 150 + monkey.pick(1000));
+            ++done["resize"];
+            break;
+        case 13:
+            w.showMinimized();
+            QApplication::processEvents();
+            w.showNormal();
+            ++done["minimise"];
+            break;
+        case 14: {
+            // A notice that is not there: the print run reports it.
+            const QString notice = QString::fromLatin1(
+                std::array{"deu.txt", "eng.txt", "spa.txt", "ita.txt"}[static_cast<size_t>(monkey.pick(4))]);
+            if (QFile::exists(dir.filePath(notice)))
+                QFile::remove(dir.filePath(notice));
+            else
+                writeNotice(notice);
+            ++done["notice file"];
+            break;
+        }
+        default:
+            clickOn(w.optIndex[static_cast<size_t>(monkey.pick(16))]);
+            clickOn(w.PicBut[0]);
+            ++done["print"];
+            break;
+        }
+        QApplication::processEvents();
+        ASSERT_TRUE(w.isVisible()) << "after event " << i;
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "a dialog stayed open after event " << i;
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu stayed open after event " << i;
+    }
+
+    for (const auto& [what, count] : done)
+        std::printf("  %-12s %d\n", what.c_str(), count);
+    for (const auto& [what, count] : monkey.answered)
+        std::printf("  answered %-20s %d\n", qPrintable(what), count);
+    // Every kind of dialog came up and was answered.
+    for (const char* kind : {"message box", "error report", "menu", "menu entry", "QPrintDialog"})
+        EXPECT_GT(monkey.answered[QLatin1String(kind)], 0) << kind;
+
+    // Nothing is left on the screen but the window itself.
+    QApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_TRUE(top == &w || !top->isVisible()) << top->metaObject()->className();
+    w.hide(); // closing would end the program
+}
+
+} // namespace
