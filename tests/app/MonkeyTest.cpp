@@ -21,11 +21,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -74,51 +76,90 @@ class Monkey {
   private:
     void answerDialog()
     {
+        // An answer runs from the event loop, not from this timer: a dialog
+        // that the answer opens (the about box from the help menu) runs its
+        // own loop, and this timer does not fire while its slot is running.
+        if (pending_)
+            return;
+        std::function<void()> answer = chooseAnswer();
+        if (!answer)
+            return;
+        pending_ = true;
+        QTimer::singleShot(0, qApp, [this, answer] {
+            pending_ = false;
+            answer();
+        });
+    }
+
+    std::function<void()> chooseAnswer()
+    {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             QList<QAction*> actions;
             for (QAction* a : menu->actions())
                 if (!a->isSeparator() && a->isEnabled())
                     actions << a;
-            menu->close();
             // Now and then one of its entries, as chosen with the mouse.
-            if (!actions.isEmpty() && pick(3) == 0) {
-                ++answered[QStringLiteral("menu entry")];
-                actions[pick(static_cast<int>(actions.size()))]->trigger();
-            } else {
-                ++answered[QStringLiteral("menu")];
-            }
-            return;
+            QAction* chosen = !actions.isEmpty() && pick(3) == 0
+                                  ? actions[pick(static_cast<int>(actions.size()))]
+                                  : nullptr;
+            ++answered[chosen ? QStringLiteral("menu entry") : QStringLiteral("menu")];
+            return [menu = QPointer<QMenu>(menu), chosen] {
+                if (menu)
+                    menu->close();
+                if (chosen)
+                    chosen->trigger();
+            };
         }
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
-            return;
+            return {};
         if (auto* desk = dynamic_cast<errors::FltDesk*>(modal)) {
             // Retry, ignore or cancel; never "end", which ends the program.
             const int answer =
                 pick(10) == 0 ? rt::AnswerRetry : (pick(2) ? rt::AnswerIgnore : rt::AnswerCancel);
             auto* button = desk->findChild<QPushButton*>(QStringLiteral("cmdContinue(%1)").arg(answer));
-            ASSERT_NE(button, nullptr);
+            if (!button) {
+                ADD_FAILURE() << "the error report has no button " << answer;
+                return [desk] { desk->close(); };
+            }
             ++answered[QStringLiteral("error report")];
-            button->click();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            return [button = QPointer<QPushButton>(button)] {
+                if (button && button->isVisible())
+                    button->click();
+            };
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             const QList<QAbstractButton*> buttons = box->buttons();
             ++answered[QStringLiteral("message box")];
-            if (buttons.isEmpty())
-                box->reject();
-            else
-                buttons[pick(static_cast<int>(buttons.size()))]->click();
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            ++answered[QString::fromLatin1(dialog->metaObject()->className())];
-            if (pick(2))
-                dialog->reject();
-            else
-                dialog->accept();
-        } else {
-            ++answered[QStringLiteral("other window")];
-            modal->close();
+            QAbstractButton* chosen =
+                buttons.isEmpty() ? nullptr : buttons[pick(static_cast<int>(buttons.size()))];
+            return [box = QPointer<QMessageBox>(box), chosen] {
+                if (!box)
+                    return;
+                if (chosen)
+                    chosen->click();
+                else
+                    box->reject();
+            };
         }
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            ++answered[QString::fromLatin1(dialog->metaObject()->className())];
+            const bool accept = pick(2) == 0;
+            return [dialog = QPointer<QDialog>(dialog), accept] {
+                if (dialog && accept)
+                    dialog->accept();
+                else if (dialog)
+                    dialog->reject();
+            };
+        }
+        ++answered[QStringLiteral("other window")];
+        return [modal = QPointer<QWidget>(modal)] {
+            if (modal)
+                modal->close();
+        };
     }
 
+    bool pending_ = false;
     std::mt19937 rng_;
     QTimer answerer_;
 };
