@@ -27,10 +27,16 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <mutex>
 #include <random>
+#include <thread>
 
 using app::frmEuro;
 
@@ -164,6 +170,51 @@ class Monkey {
     QTimer answerer_;
 };
 
+// A hang inside one event (a dialog nobody answers, a loop that never ends)
+// stops the run with a message long before the test's time limit.
+class Watchdog {
+  public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : thread_([this, limit] {
+              std::unique_lock lock(mutex_);
+              int seen = -1;
+              while (!done_) {
+                  seen = progress_;
+                  if (!woken_.wait_for(lock, limit, [&] { return done_ || progress_ != seen; })) {
+                      std::fprintf(stderr, "monkey: no event finished for %lld s after event %d: hang\n",
+                                   static_cast<long long>(limit.count()), seen);
+                      std::abort();
+                  }
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        woken_.notify_one();
+        thread_.join();
+    }
+    void eventDone(int event)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            progress_ = event;
+        }
+        woken_.notify_one();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    int progress_ = -1;
+    bool done_ = false;
+    std::thread thread_;
+};
+
 class MonkeyTest : public testing::Test {
   protected:
     void SetUp() override
@@ -195,6 +246,7 @@ class MonkeyTest : public testing::Test {
 
 TEST_F(MonkeyTest, MonkeyDrivesTheMainWindowWithoutCrashOrOpenDialog)
 {
+    Watchdog watchdog(std::chrono::seconds(60));
     Monkey monkey(kSeed);
     frmEuro w;
     w.Form_Load(); // the about dialog it shows is answered like any other
@@ -265,6 +317,7 @@ TEST_F(MonkeyTest, MonkeyDrivesTheMainWindowWithoutCrashOrOpenDialog)
             break;
         }
         QApplication::processEvents();
+        watchdog.eventDone(i);
         ASSERT_TRUE(w.isVisible()) << "after event " << i;
         ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "a dialog stayed open after event " << i;
         ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu stayed open after event " << i;
