@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
     libgl-dev libvulkan-dev libxkbcommon-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang-format
+    clang-format clang libclang-rt-14-dev
     fonts-dejavu-core
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     xvfb xauth x11-apps imagemagick

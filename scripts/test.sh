@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Numivo and runs every test: the format
 # check, the whole suite (with the real print service), and the suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, with leak checking,
+# then the fuzz targets (clang) for a bounded time each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -57,7 +58,14 @@ echo "== build and test with sanitizers"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMIVO_SANITIZE=ON -DNUMIVO_BUILD_TESTS=ON \
     -DNUMIVO_BUILD_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"
-# Qt keeps process-lifetime allocations that the leak checker would list.
+# Leaks are checked; only Qt's and fontconfig's process-lifetime
+# allocations, named in the suppression file, are let through.
 (cd build-sanitize &&
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+
+echo "== fuzz targets"
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+ctest --preset fuzz -j "$jobs"

@@ -3,6 +3,7 @@
 #include "platform/Desktop.h"
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
+#include "support/PreviewCheck.h"
 #include "support/PrintedSizes.h"
 
 #include <QApplication>
@@ -60,12 +61,36 @@ TEST_F(SelectionTest, ClickingAnOptionRedrawsForTheNewPicture)
     EXPECT_TRUE(reporter.reports.empty());
 }
 
+// What the click shows, not only the state behind it: each option's own
+// pictures and cut lines, never the previous choice or a blank sheet.
+TEST_F(SelectionTest, ClickingAnOptionShowsItsPicturesAndCutLines)
+{
+    for (const int index : {13, 15, 0, 7, 14, 6}) {
+        const QImage before = w.Bild->image();
+        w.optIndex[static_cast<size_t>(index)]->click();
+        ASSERT_EQ(w.page.SelIndex, index);
+        const std::string when = "after clicking option " + std::to_string(index);
+        expectPreviewShowsSelection(*w.Bild, w.page, when.c_str());
+        EXPECT_FALSE(w.Bild->image() == before) << when;
+    }
+    EXPECT_TRUE(reporter.reports.empty());
+}
+
 TEST_F(SelectionTest, BackOfANoteKeepsTheFrontsGrid)
 {
     w.optIndex_Click(0);
     const QImage front = w.Bild->image();
     w.optIndex_Click(7);
     const QImage back = w.Bild->image();
+    // Two blank sheets would agree as well: both must show their grid and
+    // their own pictures.
+    const PreviewInk frontInk = inkOf(front);
+    const PreviewInk backInk = inkOf(back);
+    ASSERT_GT(frontInk.cutLines, front.height() / 4) << "no grid on the front's preview";
+    ASSERT_GT(backInk.cutLines, back.height() / 4) << "no grid on the back's preview";
+    ASSERT_GT(frontInk.pictures, front.width() * front.height() / 10) << "no pictures on the front's preview";
+    ASSERT_GT(backInk.pictures, back.width() * back.height() / 10) << "no pictures on the back's preview";
+    ASSERT_FALSE(front == back) << "the back shows the front's pictures";
     // Cut lines are the only light grey: compare where they fall.
     const QColor grey(192, 192, 192);
     int differences = 0;

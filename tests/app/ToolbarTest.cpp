@@ -18,6 +18,7 @@
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
 #include "support/PdfTools.h"
+#include "support/PreviewCheck.h"
 #include "support/QStringPrinting.h"
 #include "support/SmallDisk.h"
 
@@ -297,7 +298,7 @@ TEST_F(Toolbar, PrinterSettingsThenNewGeometryAndPreview)
     platform::PrinterDialog::setHandler([&](const platform::PrinterDialog& d) {
         flags = d.Flags();
         copies = d.Copies();
-        printer.printableHeightMm = 150; // a smaller paper was chosen
+        printer.printableHeightMm = 240; // a smaller paper was chosen
     });
     w->txtCopy->setText(QStringLiteral("4"));
     const float before = w->page.NotesPerPage;
@@ -307,6 +308,8 @@ TEST_F(Toolbar, PrinterSettingsThenNewGeometryAndPreview)
     EXPECT_LT(w->page.NotesPerPage, before);
     EXPECT_GT(w->page.PreviewScale, 0);
     EXPECT_TRUE(reporter.reports.empty());
+    // The preview shows the new page: fewer rows, and their cut lines.
+    expectPreviewShowsSelection(*w->Bild, w->page, "after the printer set-up");
 
     // A count the dialog refuses is reported; going on still shows it.
     bool shown = false;

@@ -4,6 +4,7 @@
 #include "support/PrintedSizes.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -44,22 +45,31 @@ TEST(PreviewBox, StackedPicturesLeaveNoGap)
     money::PreviewBox box;
     box.resize(343, 480);
     money::PaintNotes(box, fives(3), 0, 1.37f);
-    // Below the first row's top edge and above the last row's bottom the
-    // column is covered by pictures: no white rows between them. A picture
-    // that fails to render would leave the column white, so only check
-    // where the first row is painted.
+    ASSERT_TRUE(reporter.reports.empty());
+    // Between the first row's top edge and the last row's bottom the column
+    // is covered by pictures: no row of the image is white across the
+    // picture's whole width.
     const QImage& img = box.image();
     const qreal dpr = img.devicePixelRatio();
-    const int x = qRound((static_cast<int>(343 + 5 - 84 * 1.37f) / 2 + 40) * dpr);
+    const int left = qRound((static_cast<int>(343 + 5 - 84 * 1.37f) / 2 + 2) * dpr);
+    const int right = qRound((static_cast<int>(343 + 5 - 84 * 1.37f) / 2 + 84 * 1.37 - 2) * dpr);
     const int top = qRound((480 * 5.0 / 280 + 10 + 2) * dpr);
     const int bottom = qRound((480 * 5.0 / 280 + 10 + 3 * 43.4 * 1.37 - 2) * dpr);
-    if (img.pixelColor(x, top) == QColor(Qt::white))
-        GTEST_SKIP() << "note pictures are not available in this build";
-    int whiteRows = 0;
+    auto inked = [&](int y) {
+        int n = 0;
+        for (int x = left; x < right; ++x)
+            n += img.pixelColor(x, y) != QColor(Qt::white);
+        return n;
+    };
+    // Pictures that were never drawn would pass the check below: there has
+    // to be something to check.
+    ASSERT_GT(inked(top), (right - left) / 2) << "the first row shows no picture";
+    std::vector<int> whiteRows;
     for (int y = top; y < bottom; ++y)
-        whiteRows +=
-            img.pixelColor(x, y) == QColor(Qt::white) && img.pixelColor(x + 3, y) == QColor(Qt::white);
-    EXPECT_EQ(whiteRows, 0);
+        if (inked(y) == 0)
+            whiteRows.push_back(y);
+    EXPECT_TRUE(whiteRows.empty()) << whiteRows.size()
+                                   << " white rows, the first at y = " << whiteRows.front();
 }
 
 } // namespace

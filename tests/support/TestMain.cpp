@@ -9,6 +9,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifdef NUMIVO_LSAN_SUPPRESSIONS
+// Leak checking stays on under the sanitizers; only the process-lifetime
+// allocations of Qt and fontconfig named in the file are let through. The
+// environment's LSAN_OPTIONS still wins.
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" NUMIVO_LSAN_SUPPRESSIONS ":print_suppressions=0";
+}
+#endif
+
 int main(int argc, char* argv[])
 {
     testing::InitGoogleTest(&argc, argv);
