@@ -16,25 +16,6 @@ QByteArray run(const QString& program, const QStringList& args, bool* ok)
     *ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     return p.readAllStandardOutput();
 }
-
-// Skips blanks and comments of a PNM header and reads one number.
-int pnmNumber(const QByteArray& data, int& pos)
-{
-    while (pos < data.size()) {
-        if (data[pos] == '#') {
-            while (pos < data.size() && data[pos] != '\n')
-                ++pos;
-        } else if (isspace(static_cast<unsigned char>(data[pos]))) {
-            ++pos;
-        } else {
-            break;
-        }
-    }
-    int n = 0;
-    while (pos < data.size() && isdigit(static_cast<unsigned char>(data[pos])))
-        n = n * 10 + (data[pos++] - '0');
-    return n;
-}
 } // namespace
 
 bool available()
@@ -88,9 +69,7 @@ QColor Raster::at(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return Qt::white;
-    const qsizetype i = (static_cast<qsizetype>(y) * width + x) * 3;
-    return QColor(static_cast<unsigned char>(rgb[i]), static_cast<unsigned char>(rgb[i + 1]),
-                  static_cast<unsigned char>(rgb[i + 2]));
+    return image.pixelColor(x, y);
 }
 
 Raster rasterize(const QString& pdf, int page, int dpi)
@@ -104,23 +83,10 @@ Raster rasterize(const QString& pdf, int page, int dpi)
          QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-singlefile"), pdf, base},
         &ok);
     Raster r;
-    QFile f(base + QStringLiteral(".ppm"));
-    if (!ok || !f.open(QIODevice::ReadOnly))
+    if (!ok || !r.image.load(base + QStringLiteral(".ppm"), "PPM"))
         return r;
-    const QByteArray data = f.readAll();
-    if (!data.startsWith("P6"))
-        return r;
-    int pos = 2;
-    const int w = pnmNumber(data, pos);
-    const int h = pnmNumber(data, pos);
-    const int max = pnmNumber(data, pos);
-    ++pos; // the single blank after the header
-    const qsizetype size = static_cast<qsizetype>(w) * h * 3;
-    if (max != 255 || data.size() - pos < size)
-        return r;
-    r.width = w;
-    r.height = h;
-    r.rgb = data.mid(pos, size);
+    r.width = r.image.width();
+    r.height = r.image.height();
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <optional>
 
@@ -31,7 +32,7 @@ QString text(const QString& pdf);
 struct Raster {
     int width = 0;
     int height = 0;
-    QByteArray rgb; // 3 bytes per pixel, rows top to bottom
+    QImage image;
     QColor at(int x, int y) const;
     bool valid() const { return width > 0; }
 };
