@@ -118,11 +118,12 @@ void applyAccessibleTexts(frmEuro& w, int16_t langNo)
     using T = AccessibleText;
     auto ours = [&](T which) { return accessibleText(which, langNo); };
 
-    name(w.PicBut[0], tableOr(langNo, 103, T::PrintName), ours(T::PrintDescription));
-    name(w.PicBut[1], tableOr(langNo, 104, T::PrintSettingsName), ours(T::PrintSettingsDescription));
-    name(w.PicBut[2], tableOr(langNo, 105, T::EndName), ours(T::EndDescription));
-    name(w.PicBut[3], tableOr(langNo, 134, T::HelpName), ours(T::HelpDescription));
-    for (int i = 10; i <= 13; ++i) {
+    name(w.PicBut[frmEuro::kPrintCommand], tableOr(langNo, 103, T::PrintName), ours(T::PrintDescription));
+    name(w.PicBut[frmEuro::kPrinterSetupCommand], tableOr(langNo, 104, T::PrintSettingsName),
+         ours(T::PrintSettingsDescription));
+    name(w.PicBut[frmEuro::kEndCommand], tableOr(langNo, 105, T::EndName), ours(T::EndDescription));
+    name(w.PicBut[frmEuro::kHelpCommand], tableOr(langNo, 134, T::HelpName), ours(T::HelpDescription));
+    for (int i = frmEuro::kGermanCommand; i <= frmEuro::kItalianCommand; ++i) {
         // The language buttons' tooltips are each language's own name.
         const QString language = w.PicBut[i]->toolTip();
         name(w.PicBut[i], language, ours(T::LanguageDescription).arg(language));
@@ -140,8 +141,11 @@ void applyAccessibleTexts(frmEuro& w, int16_t langNo)
         name(w.optIndex[static_cast<size_t>(i)], ours(T::OptionName).arg(value, isFront ? front : back),
              ours(isFront ? T::FrontDescription : T::BackDescription).arg(value));
     }
-    name(w.optIndex[14], ours(T::OptionName).arg(coins, front), ours(T::CommonCoinsDescription));
-    name(w.optIndex[15], ours(T::OptionName).arg(coins, back), ours(T::NationalCoinsDescription));
+    using money::Selection;
+    name(w.optIndex[static_cast<size_t>(Selection::commonCoinSides().index())],
+         ours(T::OptionName).arg(coins, front), ours(T::CommonCoinsDescription));
+    name(w.optIndex[static_cast<size_t>(Selection::nationalCoinSides().index())],
+         ours(T::OptionName).arg(coins, back), ours(T::NationalCoinsDescription));
 
     name(w.txtCopy, tableOr(langNo, 108, T::CopiesName), ours(T::CopiesDescription));
     name(w.Bild, ours(T::PreviewName), ours(T::PreviewDescription));

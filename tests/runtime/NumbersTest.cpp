@@ -1,5 +1,5 @@
-#include "runtime/ErrorTable.h"
 #include "runtime/Numbers.h"
+#include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 
 #include <gtest/gtest.h>

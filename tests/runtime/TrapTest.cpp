@@ -1,6 +1,6 @@
+#include "runtime/Trap.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/Numbers.h"
-#include "runtime/Trap.h"
 #include "runtime/VbError.h"
 #include "support/FakeReporter.h"
 
