@@ -64,18 +64,10 @@ class frmEuro : public QWidget {
     void txtCopy_Change();
     // Selects the whole copies text, so that typing replaces it.
     void txtCopy_GotFocus();
-    // The toolbar's commands, by the index of their button in PicBut (the
-    // gap between 3 and 10 is the design's).
-    enum PicButCommand : int16_t {
-        kPrintCommand = 0,
-        kPrinterSetupCommand = 1,
-        kEndCommand = 2,
-        kHelpCommand = 3,
-        kGermanCommand = 10,
-        kEnglishCommand = 11,
-        kSpanishCommand = 12,
-        kItalianCommand = 13,
-    };
+    // The toolbar's commands, by the index of their button in PicBut: four
+    // commands, then (after the design's gap) the languages in LangNo order.
+    enum PicButCommand : int16_t { kPrintCommand, kPrinterSetupCommand, kEndCommand, kHelpCommand };
+    enum PicButLanguage : int16_t { kGermanCommand = 10, kEnglishCommand, kSpanishCommand, kItalianCommand };
     // The toolbar: print, printer settings, end, help and the languages.
     void PicBut_click(int16_t Index);
 

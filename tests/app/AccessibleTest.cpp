@@ -5,6 +5,7 @@
 #include "lang/ModResFiles.h"
 #include "money/PreviewBox.h"
 #include "support/FakeReporter.h"
+#include "support/LanguageFile.h"
 #include "support/QStringPrinting.h"
 
 #include <QAccessible>
@@ -51,9 +52,7 @@ class AccessibleTexts : public testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        LangNo = 0;
-        LangFile = dir.filePath(QStringLiteral("~tmp.lng"));
-        SaveResItemToDisk(1000, QStringLiteral("CUSTOM"), LangFile);
+        useLanguageFileIn(dir);
     }
     void TearDown() override
     {

@@ -17,6 +17,7 @@
 #include "support/BlockedSettings.h"
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
+#include "support/LanguageFile.h"
 #include "support/PdfTools.h"
 #include "support/PreviewCheck.h"
 #include "support/QStringPrinting.h"
@@ -52,9 +53,7 @@ class Toolbar : public testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        LangNo = 0;
-        LangFile = dir.filePath(QStringLiteral("~tmp.lng"));
-        SaveResItemToDisk(1000, QStringLiteral("CUSTOM"), LangFile);
+        useLanguageFileIn(dir);
         // The notices ship beside the program.
         platform::setProgramFolderOverride(dir.path());
         for (const char* name : {"deu.txt", "eng.txt", "spa.txt", "ita.txt"}) {

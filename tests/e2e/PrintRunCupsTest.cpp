@@ -11,6 +11,7 @@
 #include "platform/QtPrinter.h"
 #include "runtime/ErrorTable.h"
 #include "support/FakeReporter.h"
+#include "support/LanguageFile.h"
 #include "support/PdfTools.h"
 #include "support/RecordingSurface.h"
 #include "support/WhenModal.h"
@@ -37,9 +38,7 @@ class PrintRunCups : public testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        LangNo = 0;
-        LangFile = dir.filePath(QStringLiteral("~tmp.lng"));
-        SaveResItemToDisk(1000, QStringLiteral("CUSTOM"), LangFile);
+        useLanguageFileIn(dir);
         platform::setProgramFolderOverride(dir.path());
         QFile notice(dir.filePath(QStringLiteral("deu.txt")));
         ASSERT_TRUE(notice.open(QIODevice::WriteOnly));

@@ -28,12 +28,39 @@ errors::ProtocolData data(QString progInfo, std::array<QString, 4> error, QDateT
     return {std::move(progInfo), std::move(error), std::move(when), std::move(callStack), std::move(system)};
 }
 
+// What a protocol of these values reads: the fixed headings and separators,
+// values after a tab, every value line indented by ten blanks.
+struct Expected {
+    std::string progInfo;
+    std::array<std::string, 4> error;
+    std::string when;
+    std::vector<std::string> calls;
+    std::array<std::string, 3> system;
+
+    std::vector<std::string> lines() const
+    {
+        const std::string in(10, ' ');
+        std::vector<std::string> l{
+            kSep, "F E H L E R P R O T O K O L L vom Faultdesk", kSep, "PROGRAMM-INFO:", in + progInfo,
+            kSep, "FEHLERBESCHREIBUNG / ERROR DESCRIPTION:"};
+        const char* titles[] = {"Fehler-Nr / error :", "Modul:", "Prozedur / procedure:", "Zeile / Line:"};
+        for (size_t i = 0; i < 4; ++i)
+            l.push_back(in + titles[i] + "|" + error[i]);
+        l.insert(l.end(), {in + "Datum/Uhrzeit:|" + when, kSep, "CALLSTACK:"});
+        for (const std::string& call : calls)
+            l.push_back(in + call);
+        l.insert(l.end(), {kSep, "SYSTEMINFO:", in + "Plattform:|" + system[0], in + "Version:|" + system[1],
+                           in + "Build:|" + system[2], kSep});
+        return l;
+    }
+};
+
 TEST(ProtocolText, EveryPartInItsPlace)
 {
     const struct {
         const char* what;
         errors::ProtocolData data;
-        std::vector<std::string> lines;
+        Expected expected;
     } cases[] = {
         {"an empty call stack and an unknown platform",
          data(QStringLiteral("Numivo  V1.10.112"),
@@ -41,27 +68,12 @@ TEST(ProtocolText, EveryPartInItsPlace)
                QStringLiteral("50020")},
               QDateTime(QDate(2026, 1, 5), QTime(7, 8, 9)), {},
               {QString(), QStringLiteral("0.0"), QStringLiteral("0   ")}),
-         {kSep,
-          "F E H L E R P R O T O K O L L vom Faultdesk",
-          kSep,
-          "PROGRAMM-INFO:",
-          "          Numivo  V1.10.112",
-          kSep,
-          "FEHLERBESCHREIBUNG / ERROR DESCRIPTION:",
-          "          Fehler-Nr / error :|6 (Overflow)",
-          "          Modul:|frmEuro",
-          "          Prozedur / procedure:|ScaleFactor",
-          "          Zeile / Line:|50020",
-          "          Datum/Uhrzeit:|01-05-2026 / 07:08:09",
-          kSep,
-          "CALLSTACK:",
-          kSep,
-          "SYSTEMINFO:",
-          "          Plattform:|",
-          "          Version:|0.0",
-          "          Build:|0   ",
-          kSep}},
-        {"the call stack newest first, one indented line each",
+         {"Numivo  V1.10.112",
+          {"6 (Overflow)", "frmEuro", "ScaleFactor", "50020"},
+          "01-05-2026 / 07:08:09",
+          {},
+          {"", "0.0", "0   "}}},
+        {"the call stack newest first, one line each",
          data(QStringLiteral("Sonderausgabe"),
               {QStringLiteral("53 (File not found)"), QStringLiteral("modTest"), QStringLiteral("Laden"),
                QStringLiteral("50110")},
@@ -69,53 +81,17 @@ TEST(ProtocolText, EveryPartInItsPlace)
               {QStringLiteral("12:00:02 zweiter"), QStringLiteral("12:00:01 erster")},
               {QStringLiteral("Linux"), QStringLiteral("6.1"),
                QStringLiteral("12   Debian GNU/Linux 12 (bookworm)")}),
-         {kSep,
-          "F E H L E R P R O T O K O L L vom Faultdesk",
-          kSep,
-          "PROGRAMM-INFO:",
-          "          Sonderausgabe",
-          kSep,
-          "FEHLERBESCHREIBUNG / ERROR DESCRIPTION:",
-          "          Fehler-Nr / error :|53 (File not found)",
-          "          Modul:|modTest",
-          "          Prozedur / procedure:|Laden",
-          "          Zeile / Line:|50110",
-          "          Datum/Uhrzeit:|12-31-2026 / 23:59:58",
-          kSep,
-          "CALLSTACK:",
-          "          12:00:02 zweiter",
-          "          12:00:01 erster",
-          kSep,
-          "SYSTEMINFO:",
-          "          Plattform:|Linux",
-          "          Version:|6.1",
-          "          Build:|12   Debian GNU/Linux 12 (bookworm)",
-          kSep}},
+         {"Sonderausgabe",
+          {"53 (File not found)", "modTest", "Laden", "50110"},
+          "12-31-2026 / 23:59:58",
+          {"12:00:02 zweiter", "12:00:01 erster"},
+          {"Linux", "6.1", "12   Debian GNU/Linux 12 (bookworm)"}}},
         {"empty values keep their lines",
          data(QString(), {}, QDateTime(QDate(2027, 2, 3), QTime(0, 0, 0)), {}, {}),
-         {kSep,
-          "F E H L E R P R O T O K O L L vom Faultdesk",
-          kSep,
-          "PROGRAMM-INFO:",
-          "          ",
-          kSep,
-          "FEHLERBESCHREIBUNG / ERROR DESCRIPTION:",
-          "          Fehler-Nr / error :|",
-          "          Modul:|",
-          "          Prozedur / procedure:|",
-          "          Zeile / Line:|",
-          "          Datum/Uhrzeit:|02-03-2027 / 00:00:00",
-          kSep,
-          "CALLSTACK:",
-          kSep,
-          "SYSTEMINFO:",
-          "          Plattform:|",
-          "          Version:|",
-          "          Build:|",
-          kSep}},
+         {"", {"", "", "", ""}, "02-03-2027 / 00:00:00", {}, {"", "", ""}}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(errors::protocolText(c.data), crlfLines(c.lines)) << c.what;
+        EXPECT_EQ(errors::protocolText(c.data), crlfLines(c.expected.lines())) << c.what;
 }
 
 platform::OsVersionInfo os(uint32_t platformId, uint32_t major, uint32_t minor, uint32_t build,

@@ -5,6 +5,7 @@
 #include "platform/IniReader.h"
 #include "runtime/ErrorTable.h"
 #include "support/FakeReporter.h"
+#include "support/WriteFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,13 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 class GetLangTest : public testing::Test {
   protected:

@@ -4,6 +4,7 @@
 #include "lang/ModResFiles.h"
 #include "runtime/ErrorTable.h"
 #include "support/FakeReporter.h"
+#include "support/WriteFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,13 +19,6 @@ QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 class SaveTest : public testing::Test {

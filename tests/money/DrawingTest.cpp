@@ -11,15 +11,6 @@ namespace {
 
 constexpr float kTol = 1e-3f;
 
-money::PageState fivesOnA4(float rows)
-{
-    money::PageState s = withPrintedSizes();
-    s.LeftMargin = 5;
-    s.TopFraction = 5.0f / 280.0f;
-    s.NotesPerPage = rows;
-    return s;
-}
-
 void expectLine(const RecordingSurface::Call& c, float x1, float y1, float x2, float y2)
 {
     ASSERT_EQ(c.kind, RecordingSurface::Line);

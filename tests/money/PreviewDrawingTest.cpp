@@ -8,21 +8,12 @@
 
 namespace {
 
-money::PageState fives(float rows)
-{
-    money::PageState s = withPrintedSizes();
-    s.LeftMargin = 5;
-    s.TopFraction = 5.0f / 280.0f;
-    s.NotesPerPage = rows;
-    return s;
-}
-
 TEST(PreviewBox, RedrawReusesRenderedPictures)
 {
     FakeReporter reporter;
     money::PreviewBox box;
     box.resize(343, 480);
-    const money::PageState s = fives(5);
+    const money::PageState s = fivesOnA4(5);
     money::PaintNotes(box, s, 0, 1.5f);
     const int first = box.renderedPictures();
     EXPECT_GE(first, 1);
@@ -44,7 +35,7 @@ TEST(PreviewBox, StackedPicturesLeaveNoGap)
     FakeReporter reporter;
     money::PreviewBox box;
     box.resize(343, 480);
-    money::PaintNotes(box, fives(3), 0, 1.37f);
+    money::PaintNotes(box, fivesOnA4(3), 0, 1.37f);
     ASSERT_TRUE(reporter.reports.empty());
     // Between the first row's top edge and the last row's bottom the column
     // is covered by pictures: no row of the image is white across the

@@ -11,3 +11,14 @@ inline money::PageState withPrintedSizes()
     money::fillPrintedSizes(state);
     return state;
 }
+
+// The sheet of the worked examples: `rows` pictures below a 5 mm margin at
+// the top of 280 mm, 5 mm from the left edge.
+inline money::PageState fivesOnA4(float rows)
+{
+    money::PageState s = withPrintedSizes();
+    s.LeftMargin = 5;
+    s.TopFraction = 5.0f / 280.0f;
+    s.NotesPerPage = rows;
+    return s;
+}
