@@ -5,7 +5,6 @@
 #include "money/Catalogue.h"
 #include "money/Drawing.h"
 #include "money/PreviewBox.h"
-#include "money/Selection.h"
 #include "platform/Printer.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/Numbers.h"
@@ -218,12 +217,7 @@ void frmEuro::positionieren()
     // printable height onto the box's inner height.
     t(50280,
       [&] { page.PreviewScale = static_cast<float>(rt::FDiv(Bild->ScaleHeight(), printer.ScaleHeight())); });
-    bool notes = false;
-    t(50300, [&] { notes = money::Selection(page.SelIndex).isNote(); });
-    if (notes)
-        t(50310, [&] { money::PaintNotes(*Bild, page, page.SelIndex, page.PreviewScale); });
-    else
-        t(50330, [&] { money::PaintCoins(*Bild, page, page.SelIndex, page.PreviewScale); });
+    money::PaintSelection(t, {50300, 50310, 50330}, *Bild, page, page.SelIndex, page.PreviewScale);
     t(50360, [&] { Bild->show(); });
     t(50380, [&] {
         layout.panel =

@@ -3,7 +3,6 @@
 #include "app/FocusInFilter.h"
 #include "money/Drawing.h"
 #include "money/PreviewBox.h"
-#include "money/Selection.h"
 #include "platform/Desktop.h"
 #include "runtime/App.h"
 #include "runtime/Numbers.h"
@@ -31,12 +30,7 @@ void frmEuro::optIndex_Click(int16_t Index)
     rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("optIndex_Click"));
     t(50020, [&] { page.SelIndex = Index; });
     t(50030, [&] { ScaleFactor(); });
-    bool notes = false;
-    t(50040, [&] { notes = money::Selection(page.SelIndex).isNote(); });
-    if (notes)
-        t(50050, [&] { money::PaintNotes(*Bild, page, page.SelIndex, page.PreviewScale); });
-    else
-        t(50070, [&] { money::PaintCoins(*Bild, page, page.SelIndex, page.PreviewScale); });
+    money::PaintSelection(t, {50040, 50050, 50070}, *Bild, page, page.SelIndex, page.PreviewScale);
 }
 
 void frmEuro::txtCopy_Change()

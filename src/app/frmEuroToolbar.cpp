@@ -7,7 +7,6 @@
 #include "money/Drawing.h"
 #include "money/PreviewBox.h"
 #include "money/PrinterSurface.h"
-#include "money/Selection.h"
 #include "money/SheetNames.h"
 #include "platform/Desktop.h"
 #include "platform/Printer.h"
@@ -78,7 +77,6 @@ void frmEuro::PicBut_click(int16_t Index)
     case kPrintCommand: {
         int16_t copies = 0;
         bool copiesKept = false;
-        bool notes = false;
         money::PrinterSurface surface(printer);
         t(50080, [&] { info::infoMsg(); });
         t(50090, [&] {
@@ -93,11 +91,7 @@ void frmEuro::PicBut_click(int16_t Index)
             printer.printLine(QString());
         });
         t(50140, [&] { printer.setForeColor(kLightGrey); });
-        t(50150, [&] { notes = money::Selection(page.SelIndex).isNote(); });
-        if (notes)
-            t(50160, [&] { money::PaintNotes(surface, page, page.SelIndex, 1); });
-        else
-            t(50180, [&] { money::PaintCoins(surface, page, page.SelIndex, 1); });
+        money::PaintSelection(t, {50150, 50160, 50180}, surface, page, page.SelIndex, 1);
         t(50200, [&] {
             printer.endDoc();
             tellSavedFile(this, printer.documentFile());
@@ -123,7 +117,6 @@ void frmEuro::PicBut_click(int16_t Index)
     }
     case kPrinterSetupCommand: {
         platform::PrinterDialog CommonDialog1(this);
-        bool notes = false;
         t(50250, [&] { CommonDialog1.setFlags(kSetupFlags); });
         t(50260, [&] { CommonDialog1.setCopies(rt::CInt(rt::Val(txtCopy->text()))); });
         t(50270, [&] { CommonDialog1.ShowPrinter(); });
@@ -136,11 +129,7 @@ void frmEuro::PicBut_click(int16_t Index)
         });
         t(50280, [&] { positionieren(); });
         t(50290, [&] { ScaleFactor(); });
-        t(50300, [&] { notes = money::Selection(page.SelIndex).isNote(); });
-        if (notes)
-            t(50310, [&] { money::PaintNotes(*Bild, page, page.SelIndex, page.PreviewScale); });
-        else
-            t(50330, [&] { money::PaintCoins(*Bild, page, page.SelIndex, page.PreviewScale); });
+        money::PaintSelection(t, {50300, 50310, 50330}, *Bild, page, page.SelIndex, page.PreviewScale);
         break;
     }
     case kEndCommand: // the unload handler ends the program

@@ -125,4 +125,15 @@ void PaintCoins(Surface& surface, const PageState& state, int16_t idx, float sca
     }
 }
 
+void PaintSelection(rt::Trap& t, PaintLines lines, Surface& surface, const PageState& state, int16_t idx,
+                    float scale)
+{
+    bool notes = false;
+    t(lines.choose, [&] { notes = Selection(idx).isNote(); });
+    if (notes)
+        t(lines.notes, [&] { PaintNotes(surface, state, idx, scale); });
+    else
+        t(lines.coins, [&] { PaintCoins(surface, state, idx, scale); });
+}
+
 } // namespace money

@@ -4,9 +4,20 @@
 
 #include <cstdint>
 
+namespace rt {
+class Trap;
+}
+
 namespace money {
 
 class Surface;
+
+// The numbered statements that draw the sheet of selection idx under the
+// caller's trap: statement `choose` tells notes from coins, then statement
+// `notes` runs PaintNotes or statement `coins` runs PaintCoins.
+struct PaintLines {
+    int32_t choose, notes, coins;
+};
 
 // One page of note pictures: a single column of note idx (0..13), each note
 // directly under the previous one, framed by the cut-line grid. scale turns
@@ -26,5 +37,8 @@ void PaintNotes(Surface& surface, const PageState& state, int16_t idx, float sca
 // stays empty. With several columns every strip of a row shows the same
 // country.
 void PaintCoins(Surface& surface, const PageState& state, int16_t idx, float scale, int16_t columns = 1);
+
+void PaintSelection(rt::Trap& t, PaintLines lines, Surface& surface, const PageState& state, int16_t idx,
+                    float scale);
 
 } // namespace money

@@ -22,6 +22,7 @@
 #include "support/PreviewCheck.h"
 #include "support/QStringPrinting.h"
 #include "support/SmallDisk.h"
+#include "support/WriteFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,11 +57,8 @@ class Toolbar : public testing::Test {
         useLanguageFileIn(dir);
         // The notices ship beside the program.
         platform::setProgramFolderOverride(dir.path());
-        for (const char* name : {"deu.txt", "eng.txt", "spa.txt", "ita.txt"}) {
-            QFile f(dir.filePath(QLatin1String(name)));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("Nur zum Spielen.\r\n");
-        }
+        for (const char* name : {"deu.txt", "eng.txt", "spa.txt", "ita.txt"})
+            writeFile(dir.filePath(QLatin1String(name)), "Nur zum Spielen.\r\n");
         platform::setMsgBoxHandler([this](const platform::MsgBoxRequest& r) {
             boxes.push_back(r);
             return platform::MbResultOk;

@@ -15,6 +15,7 @@
 #include "support/PdfTools.h"
 #include "support/RecordingSurface.h"
 #include "support/WhenModal.h"
+#include "support/WriteFile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -40,10 +41,7 @@ class PrintRunCups : public testing::Test {
         ASSERT_TRUE(dir.isValid());
         useLanguageFileIn(dir);
         platform::setProgramFolderOverride(dir.path());
-        QFile notice(dir.filePath(QStringLiteral("deu.txt")));
-        ASSERT_TRUE(notice.open(QIODevice::WriteOnly));
-        notice.write("Nur zum Spielen.\r\n");
-        notice.close();
+        writeFile(dir.filePath(QStringLiteral("deu.txt")), "Nur zum Spielen.\r\n");
         platform::setMsgBoxHandler([this](const platform::MsgBoxRequest& r) {
             notices.push_back(r.prompt);
             return platform::MbResultOk;
