@@ -120,10 +120,7 @@ TEST_F(ProtocolButtons, SavingTwiceAndAnsweringNoKeepsTheFirstFile)
 
 TEST_F(ProtocolButtons, SaveGoesToTheUserDataFolderWhenTheProgramFolderTakesNoFiles)
 {
-    QFile blocker(folder.filePath(QStringLiteral("plain-file")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    platform::setProgramFolderOverride(folder.filePath(QStringLiteral("plain-file/bin")));
+    programFolderTakesNoFiles();
     const QString fallback = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString saved = QDir(fallback).filePath(QStringLiteral("Numivo.ERR"));
     QFile::remove(saved);

@@ -141,11 +141,7 @@ TEST_F(ProtocolLog, UnknownPlatformAndEmptyAdditionalTextEndTheirLines)
 
 TEST_F(ProtocolLog, UnwritableProgramFolderLogsToTheUserDataFolder)
 {
-    // A folder below a regular file: nobody, not even root, can create it.
-    QFile blocker(folder.filePath(QStringLiteral("plain-file")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    platform::setProgramFolderOverride(folder.filePath(QStringLiteral("plain-file/bin")));
+    programFolderTakesNoFiles();
 
     const QString fallbackDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     ASSERT_FALSE(fallbackDir.isEmpty());
@@ -183,10 +179,7 @@ namespace {
 
 TEST_F(ProtocolLog, NoWritableFolderAtAllStillShowsTheReportAndSaysSo)
 {
-    QFile blocker(folder.filePath(QStringLiteral("plain-file")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    platform::setProgramFolderOverride(folder.filePath(QStringLiteral("plain-file/bin")));
+    programFolderTakesNoFiles();
     // The per-user data folder lives below the home folder.
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(folder.filePath(QStringLiteral("plain-file/home"))));

@@ -65,6 +65,16 @@ class ReporterFixture : public ::testing::Test {
         platform::setClockOverride([when] { return when; });
     }
 
+    // The program's folder lies below a regular file: nobody, not even
+    // root, can create it or anything in it.
+    void programFolderTakesNoFiles()
+    {
+        QFile blocker(folder.filePath(QStringLiteral("plain-file")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        platform::setProgramFolderOverride(folder.filePath(QStringLiteral("plain-file/bin")));
+    }
+
     QByteArray readFile(const QString& name) const
     {
         QFile file(folder.filePath(name));
