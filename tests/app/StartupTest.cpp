@@ -35,6 +35,17 @@ void setOption(const platform::Setting& setting, const std::optional<QString>& v
         platform::removeSetting(setting);
 }
 
+// The two start-up settings as a case stores them; nullopt: absent.
+struct Stored {
+    std::optional<QString> startVal, sprache;
+};
+
+void store(const Stored& stored)
+{
+    setOption(platform::kStartVal, stored.startVal);
+    setOption(platform::kSprache, stored.sprache);
+}
+
 QString option(const platform::Setting& setting)
 {
     return platform::getSetting(setting, kUnset);
@@ -173,26 +184,24 @@ TEST_F(StartupTest, FillsThePrintedSizesAtSeventyPercent)
 TEST_F(StartupTest, TheSettingsChooseTheLanguage)
 {
     const struct {
-        std::optional<QString> startVal;
-        std::optional<QString> sprache;
+        Stored stored;
         int16_t langNo;
         QStringList texts;
     } cases[] = {
-        {std::nullopt, QStringLiteral(" 2000"), 0, kGerman},
-        {QStringLiteral("0"), QStringLiteral(" 2000"), 0, kGerman},
-        {QStringLiteral("1"), QStringLiteral(" 2000"), 2000, kSpanish},
-        {QStringLiteral(" -7 "), QStringLiteral("2000"), 2000, kSpanish},
-        {QStringLiteral("1"), std::nullopt, 0, kGerman},
-        {QStringLiteral("1"), QStringLiteral(" 3000"), 3000, kItalian},
+        {{std::nullopt, QStringLiteral(" 2000")}, 0, kGerman},
+        {{QStringLiteral("0"), QStringLiteral(" 2000")}, 0, kGerman},
+        {{QStringLiteral("1"), QStringLiteral(" 2000")}, 2000, kSpanish},
+        {{QStringLiteral(" -7 "), QStringLiteral("2000")}, 2000, kSpanish},
+        {{QStringLiteral("1"), std::nullopt}, 0, kGerman},
+        {{QStringLiteral("1"), QStringLiteral(" 3000")}, 3000, kItalian},
     };
     for (const auto& c : cases) {
         SetUp();
-        setOption(platform::kStartVal, c.startVal);
-        setOption(platform::kSprache, c.sprache);
+        store(c.stored);
         frmEuro w;
         load(w);
-        EXPECT_EQ(LangNo, c.langNo) << c.startVal.value_or(kUnset).toStdString();
-        EXPECT_EQ(texts(w), c.texts) << c.startVal.value_or(kUnset).toStdString();
+        EXPECT_EQ(LangNo, c.langNo) << c.stored.startVal.value_or(kUnset).toStdString();
+        EXPECT_EQ(texts(w), c.texts) << c.stored.startVal.value_or(kUnset).toStdString();
     }
     EXPECT_TRUE(reporter.reports.empty());
 }
@@ -200,25 +209,23 @@ TEST_F(StartupTest, TheSettingsChooseTheLanguage)
 TEST_F(StartupTest, ASettingThatIsNoNumberOrTooBigIsReportedAtItsLine)
 {
     const struct {
-        std::optional<QString> startVal;
-        std::optional<QString> sprache;
+        Stored stored;
         int32_t number;
         int32_t line;
     } cases[] = {
-        {QStringLiteral("abc"), QStringLiteral(" 2000"), rt::ErrTypeMismatch, 50070},
-        {QStringLiteral("40000"), QStringLiteral(" 2000"), rt::ErrOverflow, 50070},
-        {QStringLiteral("1"), QStringLiteral("1000x"), rt::ErrTypeMismatch, 50120},
-        {QStringLiteral("1"), QStringLiteral("-40000"), rt::ErrOverflow, 50120},
+        {{QStringLiteral("abc"), QStringLiteral(" 2000")}, rt::ErrTypeMismatch, 50070},
+        {{QStringLiteral("40000"), QStringLiteral(" 2000")}, rt::ErrOverflow, 50070},
+        {{QStringLiteral("1"), QStringLiteral("1000x")}, rt::ErrTypeMismatch, 50120},
+        {{QStringLiteral("1"), QStringLiteral("-40000")}, rt::ErrOverflow, 50120},
         // Numbers, but no language of this program.
-        {QStringLiteral("1"), QStringLiteral(" 4000"), rt::ErrInvalidCall, 50120},
-        {QStringLiteral("1"), QStringLiteral(" 32767"), rt::ErrInvalidCall, 50120},
-        {QStringLiteral("1"), QStringLiteral(" 1"), rt::ErrInvalidCall, 50120},
+        {{QStringLiteral("1"), QStringLiteral(" 4000")}, rt::ErrInvalidCall, 50120},
+        {{QStringLiteral("1"), QStringLiteral(" 32767")}, rt::ErrInvalidCall, 50120},
+        {{QStringLiteral("1"), QStringLiteral(" 1")}, rt::ErrInvalidCall, 50120},
     };
     for (const auto& c : cases) {
         SetUp();
         reporter.reports.clear();
-        setOption(platform::kStartVal, c.startVal);
-        setOption(platform::kSprache, c.sprache);
+        store(c.stored);
         const char* key = c.line == 50070 ? "StartVal" : "Sprache";
         const platform::Setting& setting = c.line == 50070 ? platform::kStartVal : platform::kSprache;
         {
