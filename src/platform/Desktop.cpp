@@ -54,6 +54,10 @@ QWidget* messageOwner(QWidget* given)
     // A message box belongs to the window the user is working in, so it opens
     // over it and stays in front of it. Right after another box closes, no
     // window may be active yet; the program's visible window is then the one.
+    // Without a widget application (a command-line tool) there are no windows
+    // to ask about.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return given ? given->window() : nullptr;
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     if (given)
