@@ -13,6 +13,7 @@
 #include "runtime/Trap.h"
 #include "runtime/VbError.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QPrinterInfo>
 
@@ -155,55 +156,106 @@ Parsed parse(const QStringList& args)
         p.error = message;
         return p;
     };
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        auto value = [&](QString* into) {
-            if (i + 1 >= args.size() || args[i + 1].isEmpty())
-                return false;
-            *into = args[++i];
-            return true;
-        };
-        QString v;
-        if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
-            o.help = true;
-        } else if (a == QLatin1String("-l") || a == QLatin1String("--list")) {
-            o.list = true;
-        } else if (a == QLatin1String("-p") || a == QLatin1String("--printer")) {
-            if (!value(&o.printer))
-                return fail(QStringLiteral("%1 needs a printer name").arg(a));
-        } else if (a == QLatin1String("-o") || a == QLatin1String("--pdf")) {
-            if (!value(&o.pdf))
-                return fail(QStringLiteral("%1 needs a file name").arg(a));
-        } else if (a == QLatin1String("-c") || a == QLatin1String("--copies")) {
-            bool ok = false;
-            if (!value(&v) || (o.copies = v.toInt(&ok), !ok) || o.copies < 1 || o.copies > kMaxCopies)
-                return fail(QStringLiteral("%1 needs a whole number from 1 to %2").arg(a).arg(kMaxCopies));
-        } else if (a == QLatin1String("--paper")) {
-            if (!value(&v))
-                return fail(QStringLiteral("--paper needs a paper name, for example A4 or Letter"));
-            o.paper = paperByName(v);
-            if (!o.paper)
-                return fail(QStringLiteral("unknown paper \"%1\"; known papers: %2")
-                                .arg(v, paperNames().join(QStringLiteral(", "))));
-        } else if (a == QLatin1String("--landscape")) {
-            o.landscape = true;
-        } else if (a == QLatin1String("--layout")) {
-            if (!value(&v))
-                return fail(QStringLiteral("--layout needs column or fill"));
-            if (v.compare(QLatin1String("column"), Qt::CaseInsensitive) == 0)
-                o.layout = Layout::Column;
-            else if (v.compare(QLatin1String("fill"), Qt::CaseInsensitive) == 0)
-                o.layout = Layout::Fill;
-            else
-                return fail(QStringLiteral("unknown layout \"%1\": use column or fill").arg(v));
-        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1 && !a[1].isDigit()) {
-            return fail(QStringLiteral("unknown option \"%1\"").arg(a));
-        } else if (!addSelections(a, o.selections)) {
-            return fail(QStringLiteral("unknown selection \"%1\": use 0..15, a range such as 0-6, or all "
-                                       "(see --list)")
-                            .arg(a));
-        }
+    const QString badSelection =
+        QStringLiteral("unknown selection \"%1\": use 0..15, a range such as 0-6, or all (see --list)");
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption list(QStringList{QStringLiteral("l"), QStringLiteral("list")});
+    const QCommandLineOption printer({QStringLiteral("p"), QStringLiteral("printer")}, {},
+                                     QStringLiteral("NAME"));
+    const QCommandLineOption pdf({QStringLiteral("o"), QStringLiteral("pdf")}, {}, QStringLiteral("FILE"));
+    const QCommandLineOption copies({QStringLiteral("c"), QStringLiteral("copies")}, {}, QStringLiteral("N"));
+    const QCommandLineOption paper(QStringLiteral("paper"), {}, QStringLiteral("SIZE"));
+    const QCommandLineOption landscape(QStringLiteral("landscape"));
+    const QCommandLineOption layout(QStringLiteral("layout"), {}, QStringLiteral("KIND"));
+    parser.addOptions({help, list, printer, pdf, copies, paper, landscape, layout});
+
+    // How the user spelled an option, for the message about it.
+    auto dashed = [](const QString& name) {
+        return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    };
+    auto used = [&](const QCommandLineOption& option) {
+        for (const QString& a : args)
+            for (const QString& name : option.names())
+                if (a == dashed(name) || a.startsWith(dashed(name) + QLatin1Char('=')))
+                    return dashed(name);
+        return dashed(option.names().last());
+    };
+    // What a value-taking option says when its value is missing or unusable.
+    auto missing = [&](const QCommandLineOption& option, const QString& spelled) {
+        if (option.names() == printer.names())
+            return QStringLiteral("%1 needs a printer name").arg(spelled);
+        if (option.names() == pdf.names())
+            return QStringLiteral("%1 needs a file name").arg(spelled);
+        if (option.names() == copies.names())
+            return QStringLiteral("%1 needs a whole number from 1 to %2").arg(spelled).arg(kMaxCopies);
+        if (option.names() == paper.names())
+            return QStringLiteral("--paper needs a paper name, for example A4 or Letter");
+        return QStringLiteral("--layout needs column or fill");
+    };
+
+    if (!parser.parse(QStringList{QStringLiteral("numivo-print")} + args)) {
+        // "-1" reads as an option to the parser, but it is a selection out of range.
+        for (const QString& a : args)
+            if (a.size() > 1 && a.startsWith(QLatin1Char('-')) && a[1].isDigit())
+                return fail(badSelection.arg(a));
+        if (!parser.unknownOptionNames().isEmpty())
+            return fail(
+                QStringLiteral("unknown option \"%1\"").arg(dashed(parser.unknownOptionNames().first())));
+        // The one other complaint is a value-taking option at the end.
+        for (const QCommandLineOption* option : {&printer, &pdf, &copies, &paper, &layout})
+            for (const QString& name : option->names())
+                if (parser.errorText().contains(QLatin1Char('\'') + dashed(name) + QLatin1Char('\'')))
+                    return fail(missing(*option, dashed(name)));
+        return fail(parser.errorText());
     }
+    // A value that is there but empty counts as missing.
+    auto value = [&](const QCommandLineOption& option, QString* into) {
+        *into = parser.value(option);
+        if (into->isEmpty() && parser.isSet(option)) {
+            p.error = missing(option, used(option));
+            return false;
+        }
+        return true;
+    };
+
+    o.help = parser.isSet(help);
+    o.list = parser.isSet(list);
+    o.landscape = parser.isSet(landscape);
+    QString v;
+    if (!value(printer, &o.printer) || !value(pdf, &o.pdf))
+        return p;
+    if (parser.isSet(copies)) {
+        if (!value(copies, &v))
+            return p;
+        bool ok = false;
+        o.copies = v.toInt(&ok);
+        if (!ok || o.copies < 1 || o.copies > kMaxCopies)
+            return fail(missing(copies, used(copies)));
+    }
+    if (parser.isSet(paper)) {
+        if (!value(paper, &v))
+            return p;
+        o.paper = paperByName(v);
+        if (!o.paper)
+            return fail(QStringLiteral("unknown paper \"%1\"; known papers: %2")
+                            .arg(v, paperNames().join(QStringLiteral(", "))));
+    }
+    if (parser.isSet(layout)) {
+        if (!value(layout, &v))
+            return p;
+        if (v.compare(QLatin1String("column"), Qt::CaseInsensitive) == 0)
+            o.layout = Layout::Column;
+        else if (v.compare(QLatin1String("fill"), Qt::CaseInsensitive) == 0)
+            o.layout = Layout::Fill;
+        else
+            return fail(QStringLiteral("unknown layout \"%1\": use column or fill").arg(v));
+    }
+    for (const QString& a : parser.positionalArguments())
+        if (!addSelections(a, o.selections))
+            return fail(badSelection.arg(a));
     if (o.help || o.list)
         return p;
     if (o.selections.empty())
