@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,6 +92,23 @@ int fill(int fd, const std::function<bool(QIODevice&)>& write, bool* filled)
     return out.finish();
 }
 
+// Fills the file, flushes it to disk when asked, and closes it: the failure,
+// or nothing when all of it was written.
+std::optional<WholeFile> fillAndClose(int fd, const std::function<bool(QIODevice&)>& write, bool toDisk)
+{
+    bool filled = false;
+    int e = fill(fd, write, &filled);
+    if (toDisk && !e && ::fsync(fd) != 0 && errno != EINVAL)
+        e = errno;
+    if (::close(fd) != 0 && !e)
+        e = errno;
+    if (e)
+        return failed(e);
+    if (!filled)
+        return failed(0, QStringLiteral("the document could not be drawn"));
+    return std::nullopt;
+}
+
 // A device or a pipe: nothing to keep, so no temporary file; still every
 // write and the close are checked. Opening does not wait for a reader.
 WholeFile writeDirectly(const QString& path, const std::function<bool(QIODevice&)>& write)
@@ -100,14 +118,8 @@ WholeFile writeDirectly(const QString& path, const std::function<bool(QIODevice&
     if (fd < 0)
         return failed(errno == ENXIO ? EPIPE : errno);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    bool filled = false;
-    int e = fill(fd, write, &filled);
-    if (::close(fd) != 0 && !e)
-        e = errno;
-    if (e)
-        return failed(e);
-    if (!filled)
-        return failed(0, QStringLiteral("the document could not be drawn"));
+    if (auto failure = fillAndClose(fd, write, false))
+        return *failure;
     return written();
 }
 
@@ -183,16 +195,8 @@ WholeFile writeWholeFile(const QString& path, bool replace, const std::function<
     if (replace && ::stat(finalName.constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
 
-    bool filled = false;
-    int e = fill(fd, write, &filled);
-    if (!e && ::fsync(fd) != 0 && errno != EINVAL)
-        e = errno;
-    if (::close(fd) != 0 && !e)
-        e = errno;
-    if (e)
-        return failed(e);
-    if (!filled)
-        return failed(0, QStringLiteral("the document could not be drawn"));
+    if (auto failure = fillAndClose(fd, write, true))
+        return *failure;
 
     if (replace) {
         if (::rename(temporary.constData(), finalName.constData()) != 0)
