@@ -11,7 +11,7 @@
 #include "money/PageGeometry.h"
 #include "money/PreviewBox.h"
 #include "money/Selection.h"
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "money/PageGeometry.h"
 #include "money/PreviewBox.h"
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 #include "money/Catalogue.h"
 #include "money/Drawing.h"
 #include "money/PreviewBox.h"
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/Numbers.h"
 #include "runtime/Trap.h"

@@ -9,7 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/OsVersion.h"
 #include "platform/Paths.h"
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 #include "runtime/App.h"
 #include "runtime/PendingError.h"
 #include "runtime/VbError.h"

@@ -1,7 +1,7 @@
 #include "errors/ProtocolLog.h"
 
+#include "files/RegularFile.h"
 #include "platform/Paths.h"
-#include "platform/RegularFile.h"
 #include "runtime/Ansi.h"
 #include "runtime/VbError.h"
 

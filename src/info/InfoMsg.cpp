@@ -1,10 +1,10 @@
 #include "info/InfoMsg.h"
 
+#include "files/RegularFile.h"
 #include "lang/Allgemein.h"
 #include "lang/Globals.h"
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
-#include "platform/RegularFile.h"
 #include "runtime/Ansi.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/Numbers.h"

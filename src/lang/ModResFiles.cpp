@@ -1,7 +1,7 @@
 #include "lang/ModResFiles.h"
 
+#include "files/OwnerOnlyFile.h"
 #include "lang/LanguageTable.h"
-#include "platform/OwnerOnlyFile.h"
 #include "runtime/Trap.h"
 
 #include <QByteArray>

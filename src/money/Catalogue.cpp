@@ -1,6 +1,6 @@
 #include "money/Catalogue.h"
 
-#include "platform/SvgPicture.h"
+#include "pictures/SvgPicture.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 

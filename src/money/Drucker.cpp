@@ -1,6 +1,6 @@
 #include "money/Drucker.h"
 
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 #include "runtime/Numbers.h"
 #include "runtime/Trap.h"
 

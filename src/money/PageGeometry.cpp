@@ -3,7 +3,7 @@
 #include "money/Drucker.h"
 #include "money/Selection.h"
 #include "money/Surface.h"
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/Numbers.h"
 #include "runtime/Trap.h"

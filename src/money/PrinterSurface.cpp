@@ -1,6 +1,6 @@
 #include "money/PrinterSurface.h"
 
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 
 namespace money {
 

@@ -1,6 +1,6 @@
 #include "platform/IniReader.h"
 
-#include "platform/RegularFile.h"
+#include "files/RegularFile.h"
 #include "runtime/Ansi.h"
 
 #include <QStringView>

@@ -4,7 +4,7 @@
 #include "money/Drawing.h"
 #include "money/PageGeometry.h"
 #include "money/Selection.h"
-#include "platform/QtPrinter.h"
+#include "printing/QtPrinter.h"
 #include "support/FakeReporter.h"
 #include "support/PdfTools.h"
 #include "support/RecordingSurface.h"

@@ -8,7 +8,7 @@
 #include "money/Selection.h"
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
-#include "platform/QtPrinter.h"
+#include "printing/QtPrinter.h"
 #include "runtime/ErrorTable.h"
 #include "support/FakeReporter.h"
 #include "support/LanguageFile.h"

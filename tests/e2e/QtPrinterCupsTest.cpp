@@ -1,7 +1,7 @@
 // The Qt printer against the CUPS PDF queue: the page, its copies and the
 // two ways a print service refuses a document.
 #include "CupsQueue.h"
-#include "platform/QtPrinter.h"
+#include "printing/QtPrinter.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 #include "support/PdfTools.h"

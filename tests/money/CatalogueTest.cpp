@@ -2,7 +2,7 @@
 #include "money/PageState.h"
 #include "money/Selection.h"
 
-#include "platform/SvgPicture.h"
+#include "pictures/SvgPicture.h"
 #include "runtime/VbError.h"
 #include "support/PdfTools.h"
 

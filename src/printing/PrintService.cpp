@@ -1,4 +1,4 @@
-#include "platform/PrintService.h"
+#include "printing/PrintService.h"
 
 #include <QByteArray>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "platform/PrinterDialog.h"
+#include "printing/PrinterDialog.h"
 
-#include "platform/Printer.h"
-#include "platform/QtPrinter.h"
+#include "printing/Printer.h"
+#include "printing/QtPrinter.h"
 #include "runtime/VbError.h"
 
 #include <QAbstractPrintDialog>

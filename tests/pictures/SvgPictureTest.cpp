@@ -1,7 +1,7 @@
 // SVG pictures whose plain texts are drawn as text: they must look as Qt's
 // renderer draws them (place, anchor, groups, drawing order), only the plain
 // texts are taken apart, and a PDF gets them as text.
-#include "platform/SvgPicture.h"
+#include "pictures/SvgPicture.h"
 #include "support/PdfTools.h"
 
 #include <QFileInfo>

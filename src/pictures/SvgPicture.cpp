@@ -1,4 +1,4 @@
-#include "platform/SvgPicture.h"
+#include "pictures/SvgPicture.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "platform/WholeFile.h"
+#include "files/WholeFile.h"
 
 #include <QByteArray>
 #include <QFile>

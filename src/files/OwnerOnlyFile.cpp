@@ -1,6 +1,6 @@
-#include "platform/OwnerOnlyFile.h"
+#include "files/OwnerOnlyFile.h"
 
-#include "platform/RegularFile.h"
+#include "files/RegularFile.h"
 
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"

@@ -1,7 +1,7 @@
 // The printer dialog in its set-up role: the preset copies, the refused
 // count, and the real Qt dialog without a print-to-file choice.
-#include "platform/PrinterDialog.h"
-#include "platform/QtPrinter.h"
+#include "printing/PrinterDialog.h"
+#include "printing/QtPrinter.h"
 #include "runtime/VbError.h"
 
 #include <QApplication>

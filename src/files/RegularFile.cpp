@@ -1,4 +1,4 @@
-#include "platform/RegularFile.h"
+#include "files/RegularFile.h"
 
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"

@@ -1,7 +1,7 @@
 // The Qt printer written to PDF files: its figures, what a document puts on
 // paper and where, copies, abandoning a document, and the file it falls
 // back to when no printer is installed.
-#include "platform/QtPrinter.h"
+#include "printing/QtPrinter.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 #include "support/PdfTools.h"

@@ -1,6 +1,6 @@
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 
-#include "platform/QtPrinter.h"
+#include "printing/QtPrinter.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "platform/QtPrinter.h"
+#include "printing/QtPrinter.h"
 
-#include "platform/PrintService.h"
-#include "platform/SvgPicture.h"
-#include "platform/WholeFile.h"
+#include "files/WholeFile.h"
+#include "pictures/SvgPicture.h"
+#include "printing/PrintService.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 
