@@ -161,6 +161,53 @@ TEST(SvgPicture, TakesApartOnlyTextsThePainterDrawsAlike)
     }
 }
 
+TEST(SvgPicture, StyleDeclarationsDrawAsInQtsRenderer)
+{
+    // A `style` declaration counts as the attribute of its name, over the
+    // attribute itself; whatever is not understood stays with the renderer.
+    struct Case {
+        const char* what;
+        const char* body;
+        int plain;
+    };
+    const Case cases[] = {
+        {"a fill declared in style",
+         R"svg(<text x="10" y="50" font-size="20" style="fill:#ff0000">A</text>)svg", 1},
+        {"a declaration over the attribute",
+         R"svg(<text x="10" y="50" font-size="20" fill="#0000ff" style="fill: #ff0000;">A</text>)svg", 1},
+        {"a group's declaration",
+         R"svg(<g style="fill:#ff0000;font-size:20"><text x="10" y="50">A</text></g>)svg", 1},
+        {"a stroke declared in style",
+         R"svg(<text x="10" y="50" font-size="20" fill="#ff0000" style="stroke:#000">A</text>)svg", 0},
+        {"a see-through group by style",
+         R"svg(<g style="opacity:0.5"><text x="10" y="50" font-size="20" fill="#ff0000">A</text></g>)svg", 0},
+        {"a text hidden by style",
+         R"svg(<text x="10" y="50" font-size="20" fill="#ff0000" style="display:none">A</text>)svg", 0},
+        {"a hidden group",
+         R"svg(<g visibility="hidden"><text x="10" y="50" font-size="20" fill="#ff0000">A</text></g>)svg", 0},
+        {"a style sheet",
+         R"svg(<style type="text/css">text { fill: #ff0000 }</style><text x="10" y="50" font-size="20" fill="#0000ff">A</text>)svg",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray doc = svg(QStringLiteral("0 0 200 100"), QString::fromLatin1(c.body));
+        auto picture = platform::loadSvgPicture(doc);
+        ASSERT_TRUE(picture->isValid());
+        EXPECT_EQ(platform::svgPictureTextCount(*picture), c.plain);
+        QSvgRenderer reference(doc);
+        reference.setAspectRatioMode(Qt::IgnoreAspectRatio);
+        const QRect expected =
+            redBox(draw([&](QPainter& p) { reference.render(&p, QRectF(0, 0, 400, 200)); }));
+        const QRect actual = redBox(
+            draw([&](QPainter& p) { platform::renderSvgPicture(*picture, p, QRectF(0, 0, 400, 200)); }));
+        ASSERT_EQ(actual.isEmpty(), expected.isEmpty());
+        EXPECT_NEAR(actual.left(), expected.left(), 2);
+        EXPECT_NEAR(actual.bottom(), expected.bottom(), 2);
+        EXPECT_NEAR(actual.right(), expected.right(), 2);
+    }
+}
+
 TEST(SvgPicture, PlainTextsGoIntoAPdfAsText)
 {
     if (!pdftools::available())
