@@ -4,6 +4,8 @@
 #include "pictures/SvgPicture.h"
 #include "support/PdfTools.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -344,6 +346,61 @@ TEST(SvgPicture, RowsOfOnePictureFoldInAPdf)
     const qint64 apart = write(QStringLiteral("apart.pdf"), false);
     const qint64 together = write(QStringLiteral("together.pdf"), true);
     EXPECT_LT(together * 3, apart * 2) << together << " bytes together, " << apart << " apart";
+}
+
+} // namespace
+
+namespace {
+
+// The largest difference of one colour channel between the averages of
+// two images' 4 x 4 pixel blocks.
+int blockDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int by = 0; by + 4 <= a.height(); by += 4)
+        for (int bx = 0; bx + 4 <= a.width(); bx += 4) {
+            int sum[2][3] = {};
+            for (int y = by; y < by + 4; ++y)
+                for (int x = bx; x < bx + 4; ++x)
+                    for (int i = 0; i < 2; ++i) {
+                        const QRgb c = (i == 0 ? a : b).pixel(x, y);
+                        sum[i][0] += qRed(c);
+                        sum[i][1] += qGreen(c);
+                        sum[i][2] += qBlue(c);
+                    }
+            for (int k = 0; k < 3; ++k)
+                worst = std::max(worst, std::abs(sum[0][k] - sum[1][k]) / 16);
+        }
+    return worst;
+}
+
+// Every picture of the program, drawn with its texts as text, looks as Qt's
+// renderer draws it whole.
+TEST(SvgPicture, EveryAssetDrawsAsQtsRendererDrawsIt)
+{
+    const QDir assets(QStringLiteral(NUMIVO_ASSETS_DIR));
+    const QStringList files = assets.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 40);
+    int split = 0;
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(assets.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray doc = file.readAll();
+        auto picture = platform::loadSvgPicture(doc);
+        ASSERT_TRUE(picture->isValid());
+        if (platform::svgPictureTextCount(*picture) > 0)
+            ++split;
+        QSvgRenderer whole(doc);
+        whole.setAspectRatioMode(Qt::IgnoreAspectRatio);
+        const QRectF target(0, 0, 400, 200);
+        const QImage expected = draw([&](QPainter& p) { whole.render(&p, target); });
+        const QImage actual = draw([&](QPainter& p) { platform::renderSvgPicture(*picture, p, target); });
+        // Glyph edges fall a little differently; anything more (a colour,
+        // a place, a missing text) shows in the 4 x 4 pixel averages.
+        EXPECT_LE(blockDifference(expected, actual), 48);
+    }
+    EXPECT_GE(split, 20);
 }
 
 } // namespace
