@@ -133,6 +133,26 @@ QRect FltDesk::px(const QRect& twips) const
     return QRect(px(twips.left()), px(twips.top()), px(twips.width()), px(twips.height()));
 }
 
+std::array<QPushButton*, 4> FltDesk::buttonRow(QGroupBox* frame, const char* name,
+                                               const std::array<const char*, 4>& captions,
+                                               const std::array<QRect, 4>& design,
+                                               void (FltDesk::*click)(int16_t))
+{
+    std::array<QPushButton*, 4> row{};
+    for (int16_t i = 0; i < 4; ++i) {
+        auto* button = new CaptionButton(QString::fromUtf8(captions[i]), frame);
+        button->setObjectName(indexed(name, i));
+        button->setFont(font());
+        button->setGeometry(px(design[i]));
+        connect(button, &QPushButton::clicked, this, [this, click, i] { (this->*click)(i); });
+        // Neither Enter nor Esc belongs to any button of their own accord.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        row[i] = button;
+    }
+    return row;
+}
+
 void FltDesk::buildControls()
 {
     // Controls built afresh show nothing yet, and so does the protocol.
@@ -172,14 +192,8 @@ void FltDesk::buildControls()
     framProtocol =
         makeFrame(controls_, "framProtocol", QStringLiteral("Fehlerprotokoll ... / error protocoll..."));
     framProtocol->setGeometry(px(kDesign.framProtocol));
-    for (int16_t i = 0; i < 4; ++i) {
-        auto* button = new CaptionButton(QString::fromUtf8(kProtocolCaptions[i]), framProtocol);
-        button->setObjectName(indexed("cmdProtocol", i));
-        button->setFont(font());
-        button->setGeometry(px(kDesign.cmdProtocol[i]));
-        connect(button, &QPushButton::clicked, this, [this, i] { cmdProtocol_Click(i); });
-        cmdProtocol[i] = button;
-    }
+    cmdProtocol = buttonRow(framProtocol, "cmdProtocol", kProtocolCaptions, kDesign.cmdProtocol,
+                            &FltDesk::cmdProtocol_Click);
 
     framCallStack = makeFrame(controls_, "framCallStack", QString::fromUtf8(kCallStackCaption));
     framCallStack->setGeometry(px(kDesign.framCallStack));
@@ -191,24 +205,9 @@ void FltDesk::buildControls()
     framContinue =
         makeFrame(controls_, "framContinue", QStringLiteral("Weiterer Programmablauf... / Continue..."));
     framContinue->setGeometry(px(kDesign.framContinue));
-    for (int16_t i = 0; i < 4; ++i) {
-        auto* button = new CaptionButton(QString::fromUtf8(kContinueCaptions[i]), framContinue);
-        button->setObjectName(indexed("cmdContinue", i));
-        button->setFont(font());
-        button->setGeometry(px(kDesign.cmdContinue[i]));
-        connect(button, &QPushButton::clicked, this, [this, i] { cmdContinue_Click(i); });
-        cmdContinue[i] = button;
-    }
+    cmdContinue = buttonRow(framContinue, "cmdContinue", kContinueCaptions, kDesign.cmdContinue,
+                            &FltDesk::cmdContinue_Click);
 
-    // Neither Enter nor Esc belongs to any button of their own accord.
-    for (auto* button : cmdProtocol) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
-    for (auto* button : cmdContinue) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
     QWidget* previous = cmdProtocol[0];
     for (QWidget* next : {static_cast<QWidget*>(cmdProtocol[1]), static_cast<QWidget*>(cmdProtocol[2]),
                           static_cast<QWidget*>(cmdProtocol[3]), static_cast<QWidget*>(lstCallStack),

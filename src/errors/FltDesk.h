@@ -57,6 +57,12 @@ class FltDesk : public QDialog, public rt::Reporter, private ActionNotices {
 
   private:
     void buildControls();
+    // Four buttons in `frame`, named name(0)..name(3), each answering a
+    // click with `click(index)`.
+    std::array<QPushButton*, 4> buttonRow(QGroupBox* frame, const char* name,
+                                          const std::array<const char*, 4>& captions,
+                                          const std::array<QRect, 4>& design,
+                                          void (FltDesk::*click)(int16_t));
     void ensureLoaded();
     void ArrangeDialog();
     void centreOnScreen();

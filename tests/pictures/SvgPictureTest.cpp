@@ -118,14 +118,36 @@ TEST(SvgPicture, KeepsTheDrawingOrder)
     EXPECT_EQ(image.pixel(395, 5), qRgb(0xff, 0xff, 0xe0));
 }
 
+// A text case: a picture's body, and how many of its texts are drawn as text.
+struct TextCase {
+    const char* what;
+    const char* body;
+    int plain;
+};
+
+// Whatever is taken apart, the picture draws its red texts where Qt's
+// renderer draws them, or none where it draws none.
+void expectDrawnAsByQt(const TextCase& c)
+{
+    SCOPED_TRACE(c.what);
+    const QByteArray doc = svg(QStringLiteral("0 0 200 100"), QString::fromLatin1(c.body));
+    auto picture = platform::loadSvgPicture(doc);
+    ASSERT_TRUE(picture->isValid());
+    EXPECT_EQ(platform::svgPictureTextCount(*picture), c.plain);
+    QSvgRenderer reference(doc);
+    reference.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    const QRect expected = redBox(draw([&](QPainter& p) { reference.render(&p, QRectF(0, 0, 400, 200)); }));
+    const QRect actual =
+        redBox(draw([&](QPainter& p) { platform::renderSvgPicture(*picture, p, QRectF(0, 0, 400, 200)); }));
+    ASSERT_EQ(actual.isEmpty(), expected.isEmpty());
+    EXPECT_NEAR(actual.left(), expected.left(), 2);
+    EXPECT_NEAR(actual.bottom(), expected.bottom(), 2);
+    EXPECT_NEAR(actual.right(), expected.right(), 2);
+}
+
 TEST(SvgPicture, TakesApartOnlyTextsThePainterDrawsAlike)
 {
-    struct Case {
-        const char* what;
-        const char* body;
-        int plain;
-    };
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"a plain text", R"svg(<text x="10" y="50" font-size="20" fill="#ff0000">A</text>)svg", 1},
         {"a text with a stroke",
          R"svg(<text x="10" y="50" font-size="20" fill="#ff0000" stroke="#000" stroke-width="1">A</text>)svg",
@@ -144,35 +166,15 @@ TEST(SvgPicture, TakesApartOnlyTextsThePainterDrawsAlike)
          R"svg(<text x="10" y="30" font-size="20" fill="#ff0000">A</text><text x="10" y="60" font-size="20" fill="#ff0000" stroke="#000">B</text><text x="10" y="90" font-size="20" fill="#ff0000">C</text>)svg",
          2},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QByteArray doc = svg(QStringLiteral("0 0 200 100"), QString::fromLatin1(c.body));
-        auto picture = platform::loadSvgPicture(doc);
-        ASSERT_TRUE(picture->isValid());
-        EXPECT_EQ(platform::svgPictureTextCount(*picture), c.plain);
-        // Whatever is taken apart, the picture still draws all of it.
-        QSvgRenderer reference(doc);
-        reference.setAspectRatioMode(Qt::IgnoreAspectRatio);
-        const QRect expected =
-            redBox(draw([&](QPainter& p) { reference.render(&p, QRectF(0, 0, 400, 200)); }));
-        const QRect actual = redBox(
-            draw([&](QPainter& p) { platform::renderSvgPicture(*picture, p, QRectF(0, 0, 400, 200)); }));
-        EXPECT_NEAR(actual.left(), expected.left(), 2);
-        EXPECT_NEAR(actual.bottom(), expected.bottom(), 2);
-        EXPECT_NEAR(actual.right(), expected.right(), 2);
-    }
+    for (const TextCase& c : cases)
+        expectDrawnAsByQt(c);
 }
 
 TEST(SvgPicture, StyleDeclarationsDrawAsInQtsRenderer)
 {
     // A `style` declaration counts as the attribute of its name, over the
     // attribute itself; whatever is not understood stays with the renderer.
-    struct Case {
-        const char* what;
-        const char* body;
-        int plain;
-    };
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"a fill declared in style",
          R"svg(<text x="10" y="50" font-size="20" style="fill:#ff0000">A</text>)svg", 1},
         {"a declaration over the attribute",
@@ -191,23 +193,8 @@ TEST(SvgPicture, StyleDeclarationsDrawAsInQtsRenderer)
          R"svg(<style type="text/css">text { fill: #ff0000 }</style><text x="10" y="50" font-size="20" fill="#0000ff">A</text>)svg",
          0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QByteArray doc = svg(QStringLiteral("0 0 200 100"), QString::fromLatin1(c.body));
-        auto picture = platform::loadSvgPicture(doc);
-        ASSERT_TRUE(picture->isValid());
-        EXPECT_EQ(platform::svgPictureTextCount(*picture), c.plain);
-        QSvgRenderer reference(doc);
-        reference.setAspectRatioMode(Qt::IgnoreAspectRatio);
-        const QRect expected =
-            redBox(draw([&](QPainter& p) { reference.render(&p, QRectF(0, 0, 400, 200)); }));
-        const QRect actual = redBox(
-            draw([&](QPainter& p) { platform::renderSvgPicture(*picture, p, QRectF(0, 0, 400, 200)); }));
-        ASSERT_EQ(actual.isEmpty(), expected.isEmpty());
-        EXPECT_NEAR(actual.left(), expected.left(), 2);
-        EXPECT_NEAR(actual.bottom(), expected.bottom(), 2);
-        EXPECT_NEAR(actual.right(), expected.right(), 2);
-    }
+    for (const TextCase& c : cases)
+        expectDrawnAsByQt(c);
 }
 
 TEST(SvgPicture, PlainTextsGoIntoAPdfAsText)
