@@ -15,21 +15,18 @@ namespace {
 const char* const kInherited[] = {"fill",      "fill-opacity", "stroke",      "stroke-width", "font-family",
                                   "font-size", "font-weight",  "text-anchor", "opacity",      "font-style"};
 
-// Attributes that change nothing on a filled text without a stroke.
-const char* const kHarmless[] = {"id",
-                                 "transform",
-                                 "stroke-linejoin",
-                                 "stroke-linecap",
-                                 "stroke-miterlimit",
-                                 "stroke-dasharray",
-                                 "stroke-dashoffset",
-                                 "stroke-opacity"};
+// Properties that change nothing on a filled text without a stroke.
+const char* const kStrokeOnly[] = {"stroke-linejoin",  "stroke-linecap",    "stroke-miterlimit",
+                                   "stroke-dasharray", "stroke-dashoffset", "stroke-opacity"};
+
+// Attributes of every element that the texts below it follow here.
+const char* const kFollowed[] = {"id", "transform"};
 
 // The root's own attributes, and a text's place.
 const char* const kRootOnly[] = {"version", "baseProfile",         "width", "height",
                                  "viewBox", "preserveAspectRatio", "x",     "y"};
 const char* const kTextOnly[] = {"x", "y"};
-const char* const kGroupOnly[] = {"id"};
+const char* const kGroupOnly[] = {"id"}; // nothing besides the common ones
 
 template <size_t N> bool among(const char* const (&names)[N], QStringView name)
 {
@@ -109,7 +106,8 @@ Inherited inherit(const Inherited& parent, const QXmlStreamAttributes& attribute
             next.style.emplace_back(name.toString(), a.value().toString());
         else if (name == QLatin1String("style"))
             declarations = a.value().toString();
-        else if (!among(kHarmless, name) && !among(own, name) && !name.startsWith(QLatin1String("xmlns")))
+        else if (!among(kStrokeOnly, name) && !among(kFollowed, name) && !among(own, name) &&
+                 !name.startsWith(QLatin1String("xmlns")))
             next.understood = false;
     }
     for (const QString& declaration : declarations.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -122,7 +120,7 @@ Inherited inherit(const Inherited& parent, const QXmlStreamAttributes& attribute
             next.understood = false; // no value, !important, a comment
         else if (among(kInherited, name))
             next.style.emplace_back(name, value);
-        else if (!among(kHarmless, name))
+        else if (!among(kStrokeOnly, name))
             next.understood = false;
     }
     return next;
