@@ -1,25 +1,17 @@
 #include "errors/FltDesk.h"
 
 #include "errors/CaptionButton.h"
-#include "errors/Contact.h"
-#include "errors/PrintWrap.h"
 #include "errors/Protocol.h"
 #include "errors/ProtocolLog.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/OsVersion.h"
 #include "platform/Paths.h"
-#include "printing/Printer.h"
 #include "runtime/App.h"
 #include "runtime/PendingError.h"
-#include "runtime/VbError.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -59,7 +51,6 @@ const std::array<const char*, 4> kProtocolCaptions{"&Drucken/Print", "&Speichern
 const std::array<const char*, 4> kContinueCaptions{"Wieder&holen Retry", "&Ignorieren   Ignore",
                                                    "&Abbrechen Cancel", "&Beenden       End"};
 
-const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kMaxCallStack = 20;
 constexpr double kDesignPointSize = 8.25;
 
@@ -75,13 +66,6 @@ QString notice()
 QString indexed(const char* name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-QString errorText(const std::exception& e)
-{
-    if (const auto* vb = dynamic_cast<const rt::VbError*>(&e))
-        return QStringLiteral("%1 %2").arg(vb->number()).arg(vb->description());
-    return QString::fromLocal8Bit(e.what());
 }
 
 // Frames carry a style sheet for their red caption, and controls below a
@@ -149,6 +133,26 @@ QRect FltDesk::px(const QRect& twips) const
     return QRect(px(twips.left()), px(twips.top()), px(twips.width()), px(twips.height()));
 }
 
+std::array<QPushButton*, 4> FltDesk::buttonRow(QGroupBox* frame, const char* name,
+                                               const std::array<const char*, 4>& captions,
+                                               const std::array<QRect, 4>& design,
+                                               void (FltDesk::*click)(int16_t))
+{
+    std::array<QPushButton*, 4> row{};
+    for (int16_t i = 0; i < 4; ++i) {
+        auto* button = new CaptionButton(QString::fromUtf8(captions[i]), frame);
+        button->setObjectName(indexed(name, i));
+        button->setFont(font());
+        button->setGeometry(px(design[i]));
+        connect(button, &QPushButton::clicked, this, [this, click, i] { (this->*click)(i); });
+        // Neither Enter nor Esc belongs to any button of their own accord.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        row[i] = button;
+    }
+    return row;
+}
+
 void FltDesk::buildControls()
 {
     // Controls built afresh show nothing yet, and so does the protocol.
@@ -188,14 +192,8 @@ void FltDesk::buildControls()
     framProtocol =
         makeFrame(controls_, "framProtocol", QStringLiteral("Fehlerprotokoll ... / error protocoll..."));
     framProtocol->setGeometry(px(kDesign.framProtocol));
-    for (int16_t i = 0; i < 4; ++i) {
-        auto* button = new CaptionButton(QString::fromUtf8(kProtocolCaptions[i]), framProtocol);
-        button->setObjectName(indexed("cmdProtocol", i));
-        button->setFont(font());
-        button->setGeometry(px(kDesign.cmdProtocol[i]));
-        connect(button, &QPushButton::clicked, this, [this, i] { cmdProtocol_Click(i); });
-        cmdProtocol[i] = button;
-    }
+    cmdProtocol = buttonRow(framProtocol, "cmdProtocol", kProtocolCaptions, kDesign.cmdProtocol,
+                            &FltDesk::cmdProtocol_Click);
 
     framCallStack = makeFrame(controls_, "framCallStack", QString::fromUtf8(kCallStackCaption));
     framCallStack->setGeometry(px(kDesign.framCallStack));
@@ -207,24 +205,9 @@ void FltDesk::buildControls()
     framContinue =
         makeFrame(controls_, "framContinue", QStringLiteral("Weiterer Programmablauf... / Continue..."));
     framContinue->setGeometry(px(kDesign.framContinue));
-    for (int16_t i = 0; i < 4; ++i) {
-        auto* button = new CaptionButton(QString::fromUtf8(kContinueCaptions[i]), framContinue);
-        button->setObjectName(indexed("cmdContinue", i));
-        button->setFont(font());
-        button->setGeometry(px(kDesign.cmdContinue[i]));
-        connect(button, &QPushButton::clicked, this, [this, i] { cmdContinue_Click(i); });
-        cmdContinue[i] = button;
-    }
+    cmdContinue = buttonRow(framContinue, "cmdContinue", kContinueCaptions, kDesign.cmdContinue,
+                            &FltDesk::cmdContinue_Click);
 
-    // Neither Enter nor Esc belongs to any button of their own accord.
-    for (auto* button : cmdProtocol) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
-    for (auto* button : cmdContinue) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
     QWidget* previous = cmdProtocol[0];
     for (QWidget* next : {static_cast<QWidget*>(cmdProtocol[1]), static_cast<QWidget*>(cmdProtocol[2]),
                           static_cast<QWidget*>(cmdProtocol[3]), static_cast<QWidget*>(lstCallStack),
@@ -401,133 +384,7 @@ void FltDesk::cmdProtocol_Click(int16_t Index)
 {
     QString protocol;
     GetProtocol(protocol);
-    try {
-        switch (Index) {
-        case 0:
-            printProtocol(protocol);
-            break;
-        case 1:
-            saveProtocol(protocol);
-            break;
-        case 2:
-            mailProtocol(protocol);
-            break;
-        case 3:
-            webProtocol(protocol);
-            break;
-        default:
-            break;
-        }
-    } catch (const std::exception& e) {
-        showFailure(QStringLiteral("Die Aktion ist fehlgeschlagen (%1). / The action failed (%1).")
-                        .arg(errorText(e)));
-    }
-}
-
-void FltDesk::printProtocol(const QString& protocol)
-{
-    const QStringList lines = wrapForPrinter(protocol);
-    platform::Printer* printer = nullptr;
-    try {
-        printer = &platform::printer();
-        for (const QString& line : lines)
-            printer->printLine(line);
-        printer->endDoc();
-        // Without an installed printer the page went to a PDF file instead;
-        // say where, or the user would wait for paper that never comes.
-        if (const QString file = printer->documentFile(); !file.isEmpty())
-            showNote(QStringLiteral("Kein Drucker: das Protokoll steht in der Datei '%1'. / No printer: the "
-                                    "protocol was written to '%1'.")
-                         .arg(file));
-    } catch (const std::exception& e) {
-        if (printer && printer->documentOpen())
-            printer->killDoc();
-        showFailure(
-            QStringLiteral("Drucken fehlgeschlagen (%1) – bitte den Drucker prüfen oder das Protokoll "
-                           "speichern. / Printing failed: please check the printer or save the protocol.")
-                .arg(errorText(e)));
-    }
-}
-
-void FltDesk::saveProtocol(const QString& protocol)
-{
-    const QString path = savedProtocolPath();
-    const QString shown = QDir::toNativeSeparators(path);
-    if (path.isEmpty()) {
-        showFailure(
-            QStringLiteral("Speichern fehlgeschlagen: kein beschreibbarer Ordner – bitte drucken Sie das "
-                           "Protokoll. / Saving failed: no folder can be written; please print the "
-                           "protocol."));
-        return;
-    }
-    if (QFileInfo::exists(path) &&
-        platform::msgBox(QStringLiteral("Vorhandene Datei '") + shown + QStringLiteral("' überschreiben ?"),
-                         platform::MbYesNo, rt::app::title()) != platform::MbResultYes)
-        return;
-
-    if (QString error; !writeProtocol(path, protocol, error)) {
-        showFailure(
-            QStringLiteral("Speichern fehlgeschlagen: '%1' (%2) – bitte Speicherplatz und Rechte prüfen. / "
-                           "Saving failed: please check disk space and permissions.")
-                .arg(shown, error));
-        return;
-    }
-    platform::msgBox(QStringLiteral("Das Fehlerprotokoll wurde in die Datei '") + shown +
-                         QStringLiteral("' geschrieben !"),
-                     platform::MbOkOnly, rt::app::title());
-}
-
-void FltDesk::mailProtocol(const QString& protocol)
-{
-    const QStringList message{
-        QStringLiteral(
-            "Es wird jetzt Ihr Standard-Email-Programm aufgerufen. Die Fehlerbeschreibung sowie das "
-            "Fehlerprotokoll"),
-        QStringLiteral("wurden zu Ihrer Bequemlichkeit in die Zwischenablage kopiert."),
-        QString(),
-        QStringLiteral("Bitte fügen Sie den Inhalt der Zwischenablage in Ihre Email ein, indem Sie in Ihrem "
-                       "Email-Programm"),
-        QStringLiteral(
-            "die Tasten [Strg] und [Einfg] gleichzeitig betätigen. Alternativ können Sie den Inhalt in "
-            "die EMail"),
-        QStringLiteral("einfügen, indem Sie den Befehl 'Einfügen' aus dem Menü 'Bearbeiten' ausführen."),
-    };
-    platform::msgBox(message.join(kCrLf), platform::MbOkOnly, rt::app::title());
-    if (!putOnClipboard(protocol))
-        return;
-    const QString address = makerSupportAddress().trimmed();
-    if (!platform::shellOpen(QStringLiteral("mailto:") + address))
-        showFailure(
-            QStringLiteral("Kein E-Mail-Programm gestartet – bitte senden Sie das Protokoll aus der "
-                           "Zwischenablage an %1. / No e-mail program started: please send the protocol "
-                           "from the clipboard to %1.")
-                .arg(address));
-}
-
-void FltDesk::webProtocol(const QString& protocol)
-{
-    if (!putOnClipboard(protocol))
-        return;
-    const QString page = makerHomePage();
-    if (!platform::shellOpen(page))
-        showFailure(
-            QStringLiteral("Die Homepage ließ sich nicht öffnen – bitte rufen Sie %1 im Browser auf; das "
-                           "Protokoll liegt in der Zwischenablage. / The home page did not open: please "
-                           "visit %1; the protocol is on the clipboard.")
-                .arg(page));
-}
-
-bool FltDesk::putOnClipboard(const QString& protocol)
-{
-    platform::clipboardClear();
-    platform::clipboardSetText(protocol);
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard && clipboard->text() == protocol)
-        return true;
-    showFailure(
-        QStringLiteral("Die Zwischenablage ist nicht verfügbar – bitte speichern oder drucken Sie das "
-                       "Protokoll. / The clipboard is not available: please save or print the protocol."));
-    return false;
+    actions_.run(Index, protocol);
 }
 
 void FltDesk::showNote(const QString& line)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "errors/ProtocolActions.h"
 #include "runtime/Trap.h"
 
 #include <QDialog>
@@ -25,7 +26,7 @@ namespace errors {
 // other way (the window's close button, Alt+F4) it drops its controls: the
 // report still returns the stored answer, and the next use builds the
 // controls afresh from their design.
-class FltDesk : public QDialog, public rt::Reporter {
+class FltDesk : public QDialog, public rt::Reporter, private ActionNotices {
   public:
     FltDesk();
     ~FltDesk() override;
@@ -56,6 +57,12 @@ class FltDesk : public QDialog, public rt::Reporter {
 
   private:
     void buildControls();
+    // Four buttons in `frame`, named name(0)..name(3), each answering a
+    // click with `click(index)`.
+    std::array<QPushButton*, 4> buttonRow(QGroupBox* frame, const char* name,
+                                          const std::array<const char*, 4>& captions,
+                                          const std::array<QRect, 4>& design,
+                                          void (FltDesk::*click)(int16_t));
     void ensureLoaded();
     void ArrangeDialog();
     void centreOnScreen();
@@ -66,15 +73,9 @@ class FltDesk : public QDialog, public rt::Reporter {
     QString protocol(const std::array<QString, 4>& errorValues) const;
     void LogProtocol();
     void LogProtocol(const QString& protocol);
-    void printProtocol(const QString& protocol);
-    void saveProtocol(const QString& protocol);
-    void mailProtocol(const QString& protocol);
-    void webProtocol(const QString& protocol);
-    bool putOnClipboard(const QString& protocol);
-    // Tells the user in the notice frame what went wrong; the notice comes
-    // back at the next report.
-    void showNote(const QString& line);
-    void showFailure(const QString& line);
+    // The notice frame tells how a protocol action went.
+    void showNote(const QString& line) override;
+    void showFailure(const QString& line) override;
 
     int px(int twips) const;
     QRect px(const QRect& twips) const;
@@ -86,6 +87,7 @@ class FltDesk : public QDialog, public rt::Reporter {
     QString progInfo_;
     std::array<QString, 4> errorValues_;
     QStringList callStack_; // newest first
+    ProtocolActions actions_{*this};
 
     QWidget* controls_ = nullptr; // owns every control below
     QGroupBox* framComment = nullptr;

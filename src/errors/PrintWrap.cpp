@@ -1,11 +1,12 @@
 #include "errors/PrintWrap.h"
 
+#include "errors/Protocol.h"
+
 namespace errors {
 
 namespace {
 constexpr qsizetype kMaxWords = 73;
 constexpr qsizetype kContinuationIndent = 20;
-const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
 QStringList wrapForPrinter(const QString& protocol)

@@ -7,7 +7,6 @@ namespace errors {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kSeparator(70, u'-');
 const QString kIndent(10, u' ');
 

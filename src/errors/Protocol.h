@@ -14,6 +14,9 @@ struct OsVersionInfo;
 // the same whichever way the data reached the reporter.
 namespace errors {
 
+// The protocol's line end, in every copy of it (log, file, print, mail).
+inline const QString kCrLf = QStringLiteral("\r\n");
+
 // The captions of the dialog's frames and error labels; the protocol repeats
 // them as its headings.
 inline constexpr const char* kProgInfoCaption = "Programm-Info:";

@@ -2,13 +2,9 @@
 
 #include "runtime/Ansi.h"
 
-#include <QFile>
+#include <QList>
 #include <QSysInfo>
 #include <cstring>
-
-#if defined(Q_OS_UNIX)
-#include <sys/utsname.h>
-#endif
 
 namespace platform {
 
@@ -51,31 +47,6 @@ QString unquote(const QByteArray& raw)
     return QString::fromUtf8(v);
 }
 
-#if defined(Q_OS_LINUX)
-bool queryLinux(OsVersionInfo& info)
-{
-    utsname names{};
-    if (uname(&names) != 0)
-        return false;
-    uint32_t major = 0, minor = 0, build = 0;
-    if (!parseKernelRelease(QByteArray(names.release), major, minor, build))
-        return false;
-    info.major = major;
-    info.minor = minor;
-    info.build = build;
-    info.platformId = PlatformLinux;
-    QString pretty;
-    for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
-        QFile file(QString::fromLatin1(path));
-        if (file.open(QIODevice::ReadOnly)) {
-            pretty = prettyNameFromOsRelease(file.readAll());
-            break;
-        }
-    }
-    setAdditionalText(info, pretty);
-    return true;
-}
-#endif
 } // namespace
 
 bool osVersion(OsVersionInfo& info)
@@ -83,18 +54,17 @@ bool osVersion(OsVersionInfo& info)
     info = OsVersionInfo{};
     if (queryOverride())
         return queryOverride()(info);
-#if defined(Q_OS_LINUX)
-    return queryLinux(info);
-#else
     uint32_t major = 0, minor = 0, build = 0;
     if (!parseKernelRelease(QSysInfo::kernelVersion().toLatin1(), major, minor, build))
         return false;
     info.major = major;
     info.minor = minor;
     info.build = build;
+    if (QSysInfo::kernelType() == QLatin1String("linux"))
+        info.platformId = PlatformLinux;
+    // On Linux the os-release file's PRETTY_NAME.
     setAdditionalText(info, QSysInfo::prettyProductName());
     return true;
-#endif
 }
 
 void setOsVersionQuery(std::function<bool(OsVersionInfo&)> query)

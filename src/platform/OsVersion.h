@@ -29,9 +29,10 @@ struct OsVersionInfo {
     char additional[128] = {};
 };
 
-// Fills the record from the running system. On Linux: the kernel release's
-// first three numbers and the distribution's PRETTY_NAME. False when the
-// system gives no answer; the record then keeps its unknown platform id.
+// Fills the record from what QSysInfo says of the running system: the
+// kernel release's first three numbers and the system's pretty name (on
+// Linux the distribution's PRETTY_NAME). False when the kernel release has
+// no number; the record then keeps its unknown platform id.
 bool osVersion(OsVersionInfo& info);
 // Tests answer the query themselves; nullptr restores the real one.
 void setOsVersionQuery(std::function<bool(OsVersionInfo&)> query);
@@ -42,7 +43,8 @@ QString platformName(uint32_t platformId);
 // Reads up to three dot-separated numbers from the start of a kernel release
 // such as "6.1.0-18-amd64"; missing ones stay 0. False without a first number.
 bool parseKernelRelease(const QByteArray& release, uint32_t& major, uint32_t& minor, uint32_t& build);
-// The PRETTY_NAME value of an os-release file, unquoted; empty when absent.
+// The PRETTY_NAME value of an os-release file, unquoted; empty when absent
+// (the value QSysInfo::prettyProductName() gives on Linux).
 QString prettyNameFromOsRelease(const QByteArray& contents);
 // Stores a text into the additional field: Windows-1252, at most 127
 // characters, NUL-terminated.

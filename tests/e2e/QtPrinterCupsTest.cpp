@@ -5,6 +5,7 @@
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 #include "support/PdfTools.h"
+#include "support/RaisedError.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,17 +22,6 @@ QSvgRenderer& blueBox()
     return r;
 }
 
-int32_t raisedNumber(const std::function<void()>& f, QString* description = nullptr)
-{
-    try {
-        f();
-    } catch (const rt::VbError& e) {
-        if (description)
-            *description = e.description();
-        return e.number();
-    }
-    return 0;
-}
 } // namespace
 
 TEST(QtPrinterCups, PrintsOnePagePerCopyWhereItWasDrawn)
@@ -79,7 +69,7 @@ TEST(QtPrinterCups, StoppedQueueRefusesTheDocumentAtItsStart)
     platform::QtPrinter printer;
     ASSERT_TRUE(printer.selectPrinter(cupsqueue::stoppedQueueName()));
     QString why;
-    EXPECT_EQ(raisedNumber([&] { printer.printLine(QString()); }, &why), rt::ErrPrinter);
+    EXPECT_EQ(raisedError([&] { printer.printLine(QString()); }, &why), rt::ErrPrinter);
     EXPECT_TRUE(why.contains(QStringLiteral("stopped"))) << why.toStdString();
     EXPECT_FALSE(printer.documentOpen());
 
@@ -96,7 +86,7 @@ TEST(QtPrinterCups, UnreachableServiceRefusesTheDocument)
     ASSERT_TRUE(printer.selectPrinter(cupsqueue::queueName()));
     ASSERT_TRUE(cupsqueue::simulateStoppedService());
     QString why;
-    EXPECT_EQ(raisedNumber([&] { printer.printLine(QString()); }, &why), rt::ErrPrinter);
+    EXPECT_EQ(raisedError([&] { printer.printLine(QString()); }, &why), rt::ErrPrinter);
     EXPECT_TRUE(why.contains(QStringLiteral("not available"))) << why.toStdString();
     EXPECT_FALSE(printer.documentOpen());
 }

@@ -46,28 +46,32 @@ TEST_F(TrapAnswers, RetryShowsTheSameReportAgainUntilAnotherAnswer)
     EXPECT_EQ(desk->answer(), rt::AnswerIgnore);
 }
 
-TEST_F(TrapAnswers, IgnoreKeepsTheTargetAndRunsTheNextStatement)
+TEST_F(TrapAnswers, IgnoreRunsTheNextStatementAndCancelLeavesTheFunction)
 {
-    DialogDriver driver;
-    driver.press(rt::AnswerIgnore);
-    int16_t target = 3;
-    int afterwards = 0;
-    EXPECT_EQ(alwaysFails(target, afterwards), 8);
-    EXPECT_EQ(target, 3);
-    EXPECT_EQ(afterwards, 1);
-    EXPECT_EQ(driver.displays, 1);
-    EXPECT_FALSE(desk->isVisible());
-}
-
-TEST_F(TrapAnswers, CancelLeavesTheFunctionWithItsValueBeforeTheError)
-{
-    DialogDriver driver;
-    driver.press(rt::AnswerCancel);
-    int16_t target = 3;
-    int afterwards = 0;
-    EXPECT_EQ(alwaysFails(target, afterwards), 7);
-    EXPECT_EQ(target, 3);
-    EXPECT_EQ(afterwards, 0);
+    // Either way the target keeps its value from before the failing
+    // statement; the function returns what it had set by then.
+    struct Case {
+        const char* what;
+        int16_t answer;
+        int16_t result;
+        int afterwards;
+    };
+    const Case cases[] = {
+        {"ignore: the next statement runs", rt::AnswerIgnore, 8, 1},
+        {"cancel: the function is left with its value before the error", rt::AnswerCancel, 7, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogDriver driver;
+        driver.press(c.answer);
+        int16_t target = 3;
+        int afterwards = 0;
+        EXPECT_EQ(alwaysFails(target, afterwards), c.result);
+        EXPECT_EQ(target, 3);
+        EXPECT_EQ(afterwards, c.afterwards);
+        EXPECT_EQ(driver.displays, 1);
+        EXPECT_FALSE(desk->isVisible());
+    }
 }
 
 TEST_F(TrapAnswers, EndExitsTheProcessAtOnce)

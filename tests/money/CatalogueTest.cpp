@@ -5,6 +5,7 @@
 #include "pictures/SvgPicture.h"
 #include "runtime/VbError.h"
 #include "support/PdfTools.h"
+#include "support/RaisedError.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,16 +65,6 @@ double inkedShare(QSvgRenderer& picture)
             if (image.pixel(x, y) != qRgb(255, 255, 255))
                 ++inked;
     return double(inked) / (image.width() * image.height());
-}
-
-int errorNumberOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const rt::VbError& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 TEST(Catalogue, NotePicturesHaveTheirNotesProportionsAndDrawSomething)
@@ -258,14 +249,14 @@ TEST(Catalogue, ToolbarIconsShowTheSamePixelsAsAllSizesRendered)
 
 TEST(Catalogue, IndexesOutsideTheCatalogueRaiseError9)
 {
-    EXPECT_EQ(errorNumberOf([] { money::notePicture(-1); }), 9);
-    EXPECT_EQ(errorNumberOf([] { money::notePicture(14); }), 9);
-    EXPECT_EQ(errorNumberOf([] { money::coinStrip(-1); }), 9);
-    EXPECT_EQ(errorNumberOf([] { money::coinStrip(13); }), 9);
-    EXPECT_EQ(errorNumberOf([] { money::toolbarIcon(4); }), 9);
-    EXPECT_EQ(errorNumberOf([] { money::toolbarIcon(9); }), 9);
-    EXPECT_EQ(errorNumberOf([] { money::toolbarIcon(14); }), 9);
-    EXPECT_EQ(errorNumberOf([] { money::toolbarIcon(-1); }), 9);
+    EXPECT_EQ(raisedError([] { money::notePicture(-1); }), 9);
+    EXPECT_EQ(raisedError([] { money::notePicture(14); }), 9);
+    EXPECT_EQ(raisedError([] { money::coinStrip(-1); }), 9);
+    EXPECT_EQ(raisedError([] { money::coinStrip(13); }), 9);
+    EXPECT_EQ(raisedError([] { money::toolbarIcon(4); }), 9);
+    EXPECT_EQ(raisedError([] { money::toolbarIcon(9); }), 9);
+    EXPECT_EQ(raisedError([] { money::toolbarIcon(14); }), 9);
+    EXPECT_EQ(raisedError([] { money::toolbarIcon(-1); }), 9);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "pictures/SvgPicture.h"
 #include "support/PdfTools.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -116,14 +118,36 @@ TEST(SvgPicture, KeepsTheDrawingOrder)
     EXPECT_EQ(image.pixel(395, 5), qRgb(0xff, 0xff, 0xe0));
 }
 
+// A text case: a picture's body, and how many of its texts are drawn as text.
+struct TextCase {
+    const char* what;
+    const char* body;
+    int plain;
+};
+
+// Whatever is taken apart, the picture draws its red texts where Qt's
+// renderer draws them, or none where it draws none.
+void expectDrawnAsByQt(const TextCase& c)
+{
+    SCOPED_TRACE(c.what);
+    const QByteArray doc = svg(QStringLiteral("0 0 200 100"), QString::fromLatin1(c.body));
+    auto picture = platform::loadSvgPicture(doc);
+    ASSERT_TRUE(picture->isValid());
+    EXPECT_EQ(platform::svgPictureTextCount(*picture), c.plain);
+    QSvgRenderer reference(doc);
+    reference.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    const QRect expected = redBox(draw([&](QPainter& p) { reference.render(&p, QRectF(0, 0, 400, 200)); }));
+    const QRect actual =
+        redBox(draw([&](QPainter& p) { platform::renderSvgPicture(*picture, p, QRectF(0, 0, 400, 200)); }));
+    ASSERT_EQ(actual.isEmpty(), expected.isEmpty());
+    EXPECT_NEAR(actual.left(), expected.left(), 2);
+    EXPECT_NEAR(actual.bottom(), expected.bottom(), 2);
+    EXPECT_NEAR(actual.right(), expected.right(), 2);
+}
+
 TEST(SvgPicture, TakesApartOnlyTextsThePainterDrawsAlike)
 {
-    struct Case {
-        const char* what;
-        const char* body;
-        int plain;
-    };
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"a plain text", R"svg(<text x="10" y="50" font-size="20" fill="#ff0000">A</text>)svg", 1},
         {"a text with a stroke",
          R"svg(<text x="10" y="50" font-size="20" fill="#ff0000" stroke="#000" stroke-width="1">A</text>)svg",
@@ -142,23 +166,35 @@ TEST(SvgPicture, TakesApartOnlyTextsThePainterDrawsAlike)
          R"svg(<text x="10" y="30" font-size="20" fill="#ff0000">A</text><text x="10" y="60" font-size="20" fill="#ff0000" stroke="#000">B</text><text x="10" y="90" font-size="20" fill="#ff0000">C</text>)svg",
          2},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QByteArray doc = svg(QStringLiteral("0 0 200 100"), QString::fromLatin1(c.body));
-        auto picture = platform::loadSvgPicture(doc);
-        ASSERT_TRUE(picture->isValid());
-        EXPECT_EQ(platform::svgPictureTextCount(*picture), c.plain);
-        // Whatever is taken apart, the picture still draws all of it.
-        QSvgRenderer reference(doc);
-        reference.setAspectRatioMode(Qt::IgnoreAspectRatio);
-        const QRect expected =
-            redBox(draw([&](QPainter& p) { reference.render(&p, QRectF(0, 0, 400, 200)); }));
-        const QRect actual = redBox(
-            draw([&](QPainter& p) { platform::renderSvgPicture(*picture, p, QRectF(0, 0, 400, 200)); }));
-        EXPECT_NEAR(actual.left(), expected.left(), 2);
-        EXPECT_NEAR(actual.bottom(), expected.bottom(), 2);
-        EXPECT_NEAR(actual.right(), expected.right(), 2);
-    }
+    for (const TextCase& c : cases)
+        expectDrawnAsByQt(c);
+}
+
+TEST(SvgPicture, StyleDeclarationsDrawAsInQtsRenderer)
+{
+    // A `style` declaration counts as the attribute of its name, over the
+    // attribute itself; whatever is not understood stays with the renderer.
+    const TextCase cases[] = {
+        {"a fill declared in style",
+         R"svg(<text x="10" y="50" font-size="20" style="fill:#ff0000">A</text>)svg", 1},
+        {"a declaration over the attribute",
+         R"svg(<text x="10" y="50" font-size="20" fill="#0000ff" style="fill: #ff0000;">A</text>)svg", 1},
+        {"a group's declaration",
+         R"svg(<g style="fill:#ff0000;font-size:20"><text x="10" y="50">A</text></g>)svg", 1},
+        {"a stroke declared in style",
+         R"svg(<text x="10" y="50" font-size="20" fill="#ff0000" style="stroke:#000">A</text>)svg", 0},
+        {"a see-through group by style",
+         R"svg(<g style="opacity:0.5"><text x="10" y="50" font-size="20" fill="#ff0000">A</text></g>)svg", 0},
+        {"a text hidden by style",
+         R"svg(<text x="10" y="50" font-size="20" fill="#ff0000" style="display:none">A</text>)svg", 0},
+        {"a hidden group",
+         R"svg(<g visibility="hidden"><text x="10" y="50" font-size="20" fill="#ff0000">A</text></g>)svg", 0},
+        {"a style sheet",
+         R"svg(<style type="text/css">text { fill: #ff0000 }</style><text x="10" y="50" font-size="20" fill="#0000ff">A</text>)svg",
+         0},
+    };
+    for (const TextCase& c : cases)
+        expectDrawnAsByQt(c);
 }
 
 TEST(SvgPicture, PlainTextsGoIntoAPdfAsText)
@@ -297,6 +333,61 @@ TEST(SvgPicture, RowsOfOnePictureFoldInAPdf)
     const qint64 apart = write(QStringLiteral("apart.pdf"), false);
     const qint64 together = write(QStringLiteral("together.pdf"), true);
     EXPECT_LT(together * 3, apart * 2) << together << " bytes together, " << apart << " apart";
+}
+
+} // namespace
+
+namespace {
+
+// The largest difference of one colour channel between the averages of
+// two images' 4 x 4 pixel blocks.
+int blockDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int by = 0; by + 4 <= a.height(); by += 4)
+        for (int bx = 0; bx + 4 <= a.width(); bx += 4) {
+            int sum[2][3] = {};
+            for (int y = by; y < by + 4; ++y)
+                for (int x = bx; x < bx + 4; ++x)
+                    for (int i = 0; i < 2; ++i) {
+                        const QRgb c = (i == 0 ? a : b).pixel(x, y);
+                        sum[i][0] += qRed(c);
+                        sum[i][1] += qGreen(c);
+                        sum[i][2] += qBlue(c);
+                    }
+            for (int k = 0; k < 3; ++k)
+                worst = std::max(worst, std::abs(sum[0][k] - sum[1][k]) / 16);
+        }
+    return worst;
+}
+
+// Every picture of the program, drawn with its texts as text, looks as Qt's
+// renderer draws it whole.
+TEST(SvgPicture, EveryAssetDrawsAsQtsRendererDrawsIt)
+{
+    const QDir assets(QStringLiteral(NUMIVO_ASSETS_DIR));
+    const QStringList files = assets.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 40);
+    int split = 0;
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(assets.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray doc = file.readAll();
+        auto picture = platform::loadSvgPicture(doc);
+        ASSERT_TRUE(picture->isValid());
+        if (platform::svgPictureTextCount(*picture) > 0)
+            ++split;
+        QSvgRenderer whole(doc);
+        whole.setAspectRatioMode(Qt::IgnoreAspectRatio);
+        const QRectF target(0, 0, 400, 200);
+        const QImage expected = draw([&](QPainter& p) { whole.render(&p, target); });
+        const QImage actual = draw([&](QPainter& p) { platform::renderSvgPicture(*picture, p, target); });
+        // Glyph edges fall a little differently; anything more (a colour,
+        // a place, a missing text) shows in the 4 x 4 pixel averages.
+        EXPECT_LE(blockDifference(expected, actual), 48);
+    }
+    EXPECT_GE(split, 20);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "runtime/VbError.h"
 #include "support/PdfTools.h"
 #include "support/QStringPrinting.h"
+#include "support/RaisedError.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,16 +25,6 @@ QSvgRenderer& redBox()
     static QSvgRenderer r(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">
         <rect x="0" y="0" width="100" height="50" fill="#ff0000"/></svg>)"));
     return r;
-}
-
-int32_t raisedNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const rt::VbError& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 class QtPrinterFile : public testing::Test {
@@ -78,7 +69,7 @@ TEST_F(QtPrinterFile, FiguresFollowThePaperAndTheScaleMode)
         printer.setScaleMode(platform::ScalePixels);
         EXPECT_NEAR(printer.ScaleHeight(), area.height(), 1e-3);
     }
-    EXPECT_EQ(raisedNumber([&] { printer.setScaleMode(4); }), rt::ErrInvalidCall);
+    EXPECT_EQ(raisedError([&] { printer.setScaleMode(4); }), rt::ErrInvalidCall);
 }
 
 // Millimetres on paper from the printable area's corner, unscaled: a grey
@@ -132,7 +123,7 @@ TEST_F(QtPrinterFile, CopiesAbandonedDocumentsAndUnwritableFiles)
     // A PDF file has no printer to make copies: one page per copy.
     printer.setCopies(3);
     EXPECT_EQ(printer.copies(), 3);
-    EXPECT_EQ(raisedNumber([&] { printer.setCopies(0); }), rt::ErrPrinter);
+    EXPECT_EQ(raisedError([&] { printer.setCopies(0); }), rt::ErrPrinter);
     EXPECT_EQ(printer.copies(), 3);
     printer.line(0, 0, 10, 10);
     printer.endDoc();
@@ -151,10 +142,10 @@ TEST_F(QtPrinterFile, CopiesAbandonedDocumentsAndUnwritableFiles)
 
     // Where the file cannot be written the document does not start.
     printer.selectFile(dir.filePath(QStringLiteral("missing/out.pdf")));
-    EXPECT_EQ(raisedNumber([&] { printer.printLine(QString()); }), rt::ErrPathNotFound);
+    EXPECT_EQ(raisedError([&] { printer.printLine(QString()); }), rt::ErrPathNotFound);
     EXPECT_FALSE(printer.documentOpen());
     printer.selectFile(dir.path());
-    EXPECT_EQ(raisedNumber([&] { printer.printLine(QString()); }), rt::ErrPermissionDenied);
+    EXPECT_EQ(raisedError([&] { printer.printLine(QString()); }), rt::ErrPermissionDenied);
 }
 
 // Lines of text (the error protocol is printed this way) go on to a new

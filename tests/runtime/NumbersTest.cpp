@@ -1,6 +1,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
+#include "support/RaisedError.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,6 @@
 #include <optional>
 
 namespace {
-
-// Runs f and returns the error number it raised, or nothing.
-std::optional<int32_t> errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const rt::VbError& e) {
-        return e.number();
-    }
-    return std::nullopt;
-}
 
 struct ConvCase {
     double in;
@@ -55,7 +45,7 @@ TEST(NumbersTest, CIntRoundsHalvesToEvenAndOverflows)
         if (c.out) {
             EXPECT_EQ(rt::CInt(c.in), *c.out);
         } else {
-            EXPECT_EQ(errorOf([&] { rt::CInt(c.in); }), rt::ErrOverflow);
+            EXPECT_EQ(raisedError([&] { rt::CInt(c.in); }), rt::ErrOverflow);
         }
     }
 }
@@ -76,7 +66,7 @@ TEST(NumbersTest, CLngRoundsHalvesToEvenAndOverflows)
         if (c.out) {
             EXPECT_EQ(rt::CLng(c.in), *c.out);
         } else {
-            EXPECT_EQ(errorOf([&] { rt::CLng(c.in); }), rt::ErrOverflow);
+            EXPECT_EQ(raisedError([&] { rt::CLng(c.in); }), rt::ErrOverflow);
         }
     }
 }
@@ -96,27 +86,27 @@ TEST(NumbersTest, IntegerDivisionTruncatesAndRejectsZero)
     EXPECT_EQ(rt::IntDiv(-7, 2), -3);
     EXPECT_EQ(rt::IntDiv(7, -2), -3);
     EXPECT_EQ(rt::IntDiv(0, 5), 0);
-    EXPECT_EQ(errorOf([] { rt::IntDiv(5, 0); }), rt::ErrDivisionByZero);
-    EXPECT_EQ(errorOf([] { rt::IntDiv(std::numeric_limits<int32_t>::min(), -1); }), rt::ErrOverflow);
+    EXPECT_EQ(raisedError([] { rt::IntDiv(5, 0); }), rt::ErrDivisionByZero);
+    EXPECT_EQ(raisedError([] { rt::IntDiv(std::numeric_limits<int32_t>::min(), -1); }), rt::ErrOverflow);
 }
 
 TEST(NumbersTest, FloatingDivisionByZeroIsAnError)
 {
     EXPECT_DOUBLE_EQ(rt::FDiv(5.0, 287.0), 5.0 / 287.0);
-    EXPECT_EQ(errorOf([] { rt::FDiv(5.0, 0.0); }), rt::ErrDivisionByZero);
-    EXPECT_EQ(errorOf([] { rt::FDiv(0.0, 0.0); }), rt::ErrDivisionByZero);
-    EXPECT_EQ(errorOf([] { rt::FDiv(1e308, 1e-308); }), rt::ErrOverflow);
+    EXPECT_EQ(raisedError([] { rt::FDiv(5.0, 0.0); }), rt::ErrDivisionByZero);
+    EXPECT_EQ(raisedError([] { rt::FDiv(0.0, 0.0); }), rt::ErrDivisionByZero);
+    EXPECT_EQ(raisedError([] { rt::FDiv(1e308, 1e-308); }), rt::ErrOverflow);
 }
 
 TEST(NumbersTest, SixteenBitArithmeticOverflows)
 {
     EXPECT_EQ(rt::Add16(32000, 767), 32767);
-    EXPECT_EQ(errorOf([] { rt::Add16(32000, 768); }), rt::ErrOverflow);
+    EXPECT_EQ(raisedError([] { rt::Add16(32000, 768); }), rt::ErrOverflow);
     EXPECT_EQ(rt::Add16(3000, 139), 3139);
-    EXPECT_EQ(errorOf([] { rt::Add16(32629, 139); }), rt::ErrOverflow);
-    EXPECT_EQ(errorOf([] { rt::Sub16(-32768, 1); }), rt::ErrOverflow);
+    EXPECT_EQ(raisedError([] { rt::Add16(32629, 139); }), rt::ErrOverflow);
+    EXPECT_EQ(raisedError([] { rt::Sub16(-32768, 1); }), rt::ErrOverflow);
     EXPECT_EQ(rt::Mul16(3, 1000), 3000);
-    EXPECT_EQ(errorOf([] { rt::Mul16(33, 1000); }), rt::ErrOverflow);
+    EXPECT_EQ(raisedError([] { rt::Mul16(33, 1000); }), rt::ErrOverflow);
     EXPECT_EQ(rt::Mul16(-32, 1024), -32768);
 }
 
@@ -137,7 +127,7 @@ TEST(NumbersTest, ValReadsTheLeadingNumber)
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(rt::Val(QString::fromUtf8(c.text)), c.value);
     }
-    EXPECT_EQ(errorOf([] { rt::Val(QStringLiteral("1e999")); }), rt::ErrOverflow);
+    EXPECT_EQ(raisedError([] { rt::Val(QStringLiteral("1e999")); }), rt::ErrOverflow);
 }
 
 TEST(NumbersTest, TextToInt16AcceptsOnlyNumbers)
@@ -149,9 +139,9 @@ TEST(NumbersTest, TextToInt16AcceptsOnlyNumbers)
     EXPECT_EQ(rt::TextToInt16(QStringLiteral("&H10")), 16);
     for (const char* bad : {"abc", "", "  ", "12x", "1 5", "-"}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(errorOf([&] { rt::TextToInt16(QString::fromUtf8(bad)); }), rt::ErrTypeMismatch);
+        EXPECT_EQ(raisedError([&] { rt::TextToInt16(QString::fromUtf8(bad)); }), rt::ErrTypeMismatch);
     }
-    EXPECT_EQ(errorOf([] { rt::TextToInt16(QStringLiteral("40000")); }), rt::ErrOverflow);
+    EXPECT_EQ(raisedError([] { rt::TextToInt16(QStringLiteral("40000")); }), rt::ErrOverflow);
 }
 
 TEST(NumbersTest, ErrorTableNamesTheClassicErrors)

@@ -25,6 +25,10 @@ def _attrs(kw):
         if v is None:
             continue
         name = k.rstrip("_").replace("_", "-")
+        if name in ("style", "class"):
+            # Everything is said in presentation attributes, which the
+            # program reads when it draws the printed texts as text.
+            raise ValueError(f"write {v!r} as presentation attributes, not as {name}=")
         if isinstance(v, float):
             v = num(v)
         out.append(f'{name}="{escape(str(v), {chr(34): "&quot;"})}"')
