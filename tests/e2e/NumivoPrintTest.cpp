@@ -358,11 +358,13 @@ TEST(NumivoPrint, FillLayoutCutLinesOnA4AndLetter)
             auto px = [&](double mm) { return (f.offsetXmm + mm) / 25.4 * kDpi; };
             auto py = [&](double mm) { return (f.offsetYmm + mm) / 25.4 * kDpi; };
             auto i = [](double v) { return static_cast<int>(v); };
+            std::vector<int> cutsAcross; // the vertical cut lines as found on the page
             for (const auto& l : f.lines) {
                 if (l.x1 == l.x2) {
                     const double x = px(l.x1);
                     const int above =
                         pdftools::greyColumn(page, i(x) - 3, i(x) + 3, i(py(l.y1 + 1)), i(py(l.y1 + 8)));
+                    cutsAcross.push_back(above);
                     EXPECT_LE(std::abs(above - x), 1.0) << "vertical cut line at " << l.x1 << " mm";
                     const int below =
                         pdftools::greyColumn(page, i(x) - 3, i(x) + 3, i(py(l.y2 - 8)), i(py(l.y2 - 1)));
@@ -379,12 +381,18 @@ TEST(NumivoPrint, FillLayoutCutLinesOnA4AndLetter)
                         << "horizontal cut line at " << l.y1 << " mm, right end";
                 }
             }
+            // Cut along the lines on the page, every column comes out one
+            // picture wide, the outer ones too.
+            std::sort(cutsAcross.begin(), cutsAcross.end());
+            for (size_t k = 1; k < cutsAcross.size(); ++k)
+                EXPECT_LE(std::abs(cutsAcross[k] - cutsAcross[k - 1] - f.width / 25.4 * kDpi), 1.5)
+                    << "column " << k << " measured on the page";
             // The grid by the formulas: vertical lines one picture width
-            // apart (the right one a unit inside), horizontal lines reaching
+            // apart (the right one on the pictures' right edge), horizontal lines reaching
             // 10 mm beyond the outer pictures, all inside the printable width.
             const float X = f.lines.front().x1;
             const float across = f.width * static_cast<float>(f.columns);
-            EXPECT_NEAR(f.lines[1].x1, X + across - 1, 1e-3);
+            EXPECT_NEAR(f.lines[1].x1, X + across, 1e-3);
             for (size_t k = 2; k < static_cast<size_t>(f.columns + 1); ++k)
                 EXPECT_NEAR(f.lines[k].x1, X + f.width * static_cast<float>(k - 1), 1e-3);
             for (size_t k = static_cast<size_t>(f.columns + 1); k < f.lines.size(); ++k) {
