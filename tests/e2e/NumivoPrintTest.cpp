@@ -72,6 +72,10 @@ TEST(NumivoPrint, BadArgumentsAndUnusableTargetsFailClearly)
         {{QStringLiteral("0"), QStringLiteral("--paper")}, 2, "needs a paper name"},
         {{QStringLiteral("0"), QStringLiteral("--layout"), QStringLiteral("grid")}, 2, "use column or fill"},
         {{QStringLiteral("0"), QStringLiteral("--layout")}, 2, "--layout needs column or fill"},
+        {{QStringLiteral("0"), QStringLiteral("--pieces")}, 2, "--pieces needs a whole number"},
+        {{QStringLiteral("0"), QStringLiteral("--pieces"), QStringLiteral("0")}, 2, "from 1 to 100000"},
+        {{QStringLiteral("0"), QStringLiteral("--pieces"), QStringLiteral("100001")}, 2, "from 1 to 100000"},
+        {{QStringLiteral("0"), QStringLiteral("--pieces"), QStringLiteral("2x")}, 2, "from 1 to 100000"},
         {{QStringLiteral("0"), QStringLiteral("--colour")}, 2, "unknown option \"--colour\""},
         {{QStringLiteral("0"), QStringLiteral("-p"), QStringLiteral("Q"), QStringLiteral("-o"), pdf},
          2,
@@ -100,6 +104,48 @@ TEST(NumivoPrint, HelpAndList)
     EXPECT_TRUE(r.out.contains(QStringLiteral(" 0  5 EUR front\n")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("13  500 EUR back\n")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("15  national coin sides\n")));
+}
+
+// --pieces: as many sheets of each selection as its pieces take, the last
+// one drawing only the rows still needed. On A4 (printable 200 x 287 mm or
+// so) the fives take 6 rows, 2 columns in the fill layout, and a coin sheet
+// 12 strips.
+TEST(NumivoPrint, PiecesTakeAsManySheetsAsTheyNeed)
+{
+    if (!pdftools::available())
+        GTEST_SKIP() << "poppler-utils (pdfinfo) are not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("set.pdf"));
+    struct Case {
+        const char* layout;
+        QStringList sheets; // the progress lines after "Sheet k of n: "
+    };
+    const Case cases[] = {
+        {"column",
+         {QStringLiteral("5 EUR front, 6 rows"), QStringLiteral("5 EUR front, 6 rows"),
+          QStringLiteral("5 EUR front, 1 rows"), QStringLiteral("national coin sides, 12 rows"),
+          QStringLiteral("national coin sides, 1 rows")}},
+        {"fill",
+         {QStringLiteral("5 EUR front, 6 rows in 2 column(s)"),
+          QStringLiteral("5 EUR front, 1 rows in 2 column(s)"),
+          QStringLiteral("national coin sides, 12 rows in 1 column(s)"),
+          QStringLiteral("national coin sides, 1 rows in 1 column(s)")}},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = numivoPrint({QStringLiteral("0"), QStringLiteral("15"), QStringLiteral("--pieces"),
+                                      QStringLiteral("13"), QStringLiteral("--layout"),
+                                      QLatin1String(c.layout), QStringLiteral("--pdf"), pdf});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const int n = static_cast<int>(c.sheets.size());
+        for (int k = 0; k < n; ++k)
+            EXPECT_TRUE(
+                r.out.contains(QStringLiteral("Sheet %1 of %2: %3\n").arg(k + 1).arg(n).arg(c.sheets[k])))
+                << c.layout << ": " << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("Wrote %1 sheet(s)").arg(n))) << r.out.toStdString();
+        const auto info = pdftools::info(pdf);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->pages, n) << c.layout;
+    }
 }
 
 // One PDF file, one sheet per selection, on the chosen paper, with the
