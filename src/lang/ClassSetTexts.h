@@ -31,7 +31,7 @@ enum class ClassSetText {
     LayoutColumn,
     LayoutFill,
     Sheets,      // %1 sheets, %2 paper
-    SheetsSplit, // %1 of fronts, %2 of backs (each with its coin sides)
+    SheetsSplit, // %1 of fronts, %2 of backs, %3 of coins
     DoesNotFit,  // %1: what does not fit
     NothingChosen,
     PrintButton,

@@ -36,7 +36,9 @@ SheetPlan planSheets(platform::Printer& printer, const std::vector<PieceOrder>& 
                                                   state.NoteSize[static_cast<size_t>(sel)].Width)
                                     : int16_t{1};
         const int rows = static_cast<int>(state.NotesPerPage);
-        int& ofFace = order.selection.face() == Selection::Face::Front ? plan.frontSheets : plan.backSheets;
+        int& ofFace = order.selection.isCoins()                          ? plan.coinSheets
+                      : order.selection.face() == Selection::Face::Front ? plan.frontSheets
+                                                                         : plan.backSheets;
         if (order.pieces < 0) {
             plan.sheets.push_back({state, columns});
             ++ofFace;

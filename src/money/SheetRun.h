@@ -28,10 +28,10 @@ struct PlannedSheet {
 struct SheetPlan {
     std::vector<PlannedSheet> sheets;
     std::vector<PieceOrder> unfit;
-    // The sheets of each face: fronts (and the common coin sides) and backs
-    // (and the national ones), for telling them apart.
+    // The sheets of note fronts, of note backs and of coin strips.
     int frontSheets = 0;
     int backSheets = 0;
+    int coinSheets = 0;
 };
 SheetPlan planSheets(platform::Printer& printer, const std::vector<PieceOrder>& orders, SheetLayout layout);
 

@@ -103,6 +103,11 @@ TEST_F(ClassSetWindow, TextsInFourLanguagesNoneEmpty)
         for (int16_t langNo : {int16_t{0}, int16_t{1000}, int16_t{2000}, int16_t{3000}}) {
             const QString t = lang::classSetText(static_cast<lang::ClassSetText>(which), langNo);
             EXPECT_FALSE(t.trimmed().isEmpty()) << which << " in " << langNo;
+            // Every language fills in the same figures.
+            if (!seen.isEmpty())
+                for (const char* arg : {"%1", "%2", "%3"})
+                    EXPECT_EQ(t.contains(QLatin1String(arg)), seen[0].contains(QLatin1String(arg)))
+                        << which << " in " << langNo << ": " << arg;
             seen << t;
         }
         // English for a language outside the four.
@@ -231,7 +236,8 @@ TEST_F(ClassSetWindow, SavedClassSetHasASheetPerPlannedSheet)
         const auto info = pdftools::info(answer);
         ASSERT_TRUE(info);
         EXPECT_EQ(info->pages, static_cast<int>(plan.sheets.size()));
-        EXPECT_EQ(plan.frontSheets + plan.backSheets, static_cast<int>(plan.sheets.size()));
+        EXPECT_EQ(plan.frontSheets + plan.backSheets + plan.coinSheets, static_cast<int>(plan.sheets.size()));
+        EXPECT_EQ(plan.frontSheets, plan.backSheets); // both faces of every note, each on its own sheets
     }
     EXPECT_TRUE(reporter.reports.empty());
 }

@@ -136,7 +136,8 @@ TEST(ClassSet, PlanOnThePrintersPaper)
                                                          {15, 12},
                                                          {15, 1}}));
     EXPECT_EQ(column.frontSheets, 5);
-    EXPECT_EQ(column.backSheets, 8);
+    EXPECT_EQ(column.backSheets, 5);
+    EXPECT_EQ(column.coinSheets, 3);
 
     const money::SheetPlan fill = money::planSheets(printer, orders, money::SheetLayout::Fill);
     ASSERT_EQ(fill.sheets.size(), 3u + 3u + 3u);
