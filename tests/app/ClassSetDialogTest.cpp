@@ -104,10 +104,12 @@ TEST_F(ClassSetWindow, TextsInFourLanguagesNoneEmpty)
             const QString t = lang::classSetText(static_cast<lang::ClassSetText>(which), langNo);
             EXPECT_FALSE(t.trimmed().isEmpty()) << which << " in " << langNo;
             // Every language fills in the same figures.
-            if (!seen.isEmpty())
-                for (const char* arg : {"%1", "%2", "%3"})
+            for (const char* arg : {"%1", "%2", "%3"}) {
+                if (!seen.isEmpty()) {
                     EXPECT_EQ(t.contains(QLatin1String(arg)), seen[0].contains(QLatin1String(arg)))
                         << which << " in " << langNo << ": " << arg;
+                }
+            }
             seen << t;
         }
         // English for a language outside the four.
