@@ -5,6 +5,7 @@
 #include "app/frmEuro.h"
 #include "lang/ClassSetTexts.h"
 #include "lang/Globals.h"
+#include "money/PreviewBox.h"
 #include "money/Selection.h"
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,6 +139,12 @@ TEST_F(ClassSetWindow, ToolbarButtonsSitInTheGapAndMoveNothing)
         EXPECT_TRUE(w.lblToolbar->geometry().contains(pdf) && w.lblToolbar->geometry().contains(set));
         EXPECT_FALSE(w.cmdSavePdf->isHidden());
         EXPECT_FALSE(w.cmdClassSet->isHidden());
+        // The original controls stand where the layout's figures put them.
+        for (size_t i : {0, 1, 2, 3, 10, 11, 12})
+            EXPECT_EQ(w.PicBut[i]->pos(), w.layout.buttons[i].topLeft().toPoint()) << i;
+        EXPECT_EQ(w.lblToolbar->geometry(), w.layout.toolbar.toRect());
+        EXPECT_EQ(w.Bild->geometry(), w.layout.preview.toRect());
+        EXPECT_EQ(w.Frame1->pos(), w.layout.panel.toPoint());
         // Drawn with and without them, the window differs only where they stand.
         const QImage with = w.grab().toImage();
         w.cmdSavePdf->hide();
@@ -419,6 +427,17 @@ TEST_F(ClassSetWindow, Screenshots)
             d.cmdSave_Click();
         }
         d.hide();
+    }
+    // The default class set on A4 in both layouts, to look at.
+    for (money::SheetLayout layout : {money::SheetLayout::Column, money::SheetLayout::Fill}) {
+        ClassSetDialog d(1000);
+        money::ClassSetCounts counts = d.counts();
+        counts.layout = layout;
+        d.setCounts(counts);
+        answer =
+            QDir(shots).filePath(layout == money::SheetLayout::Fill ? QStringLiteral("class-set-fill.pdf")
+                                                                    : QStringLiteral("class-set-column.pdf"));
+        d.cmdSave_Click();
     }
 }
 
