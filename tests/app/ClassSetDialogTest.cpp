@@ -399,14 +399,24 @@ TEST_F(ClassSetWindow, Screenshots)
     frmEuro w;
     money::fillPrintedSizes(w.page);
     w.Sprache();
-    for (const auto& [size, name] :
-         {std::pair{QSize(696, 512), "numivo-window"}, std::pair{w.minimumSize(), "numivo-window-minimum"}}) {
+    // At twice the scale only the window, as large as a 1280 x 1024 screen leaves it.
+    const bool doubled = qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2");
+    const std::vector<std::pair<QSize, const char*>> windows =
+        doubled ? std::vector<std::pair<QSize, const char*>>{{QSize(624, 472), "numivo-window-scale2"}}
+                : std::vector<std::pair<QSize, const char*>>{{QSize(696, 512), "numivo-window"},
+                                                             {w.minimumSize(), "numivo-window-minimum"},
+                                                             {QSize(1280, 1024), "numivo-window-1280"}};
+    for (const auto& [size, name] : windows) {
         w.resize(size);
         w.show();
         QApplication::processEvents();
         w.Form_Resize();
         QApplication::processEvents();
         w.grab().save(QDir(shots).filePath(QLatin1String(name) + QStringLiteral(".png")));
+    }
+    if (doubled) {
+        w.hide();
+        return;
     }
     w.hide();
     for (int16_t langNo : {int16_t{0}, int16_t{1000}}) {
