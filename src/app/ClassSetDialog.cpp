@@ -332,16 +332,18 @@ void ClassSetDialog::updateCount()
 void ClassSetDialog::setRunning(bool running)
 {
     running_ = running;
+    // While a run is under way only Cancel answers; the counts stay as the
+    // run took them.
     for (QWidget* w : findChildren<QWidget*>())
-        if (w != barProgress && w != lblProgress && w != cmdCancel && !qobject_cast<QLayout*>(w))
-            if (qobject_cast<QSpinBox*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QPushButton*>(w))
-                w->setEnabled(!running);
+        if (qobject_cast<QSpinBox*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QPushButton*>(w))
+            w->setEnabled(!running);
     cmdCancel->setEnabled(running);
     cmdCancel->setVisible(running);
     barProgress->setVisible(running);
     lblProgress->setVisible(running);
-    if (!running)
-        cmdPrint->setEnabled(!plan_.sheets.empty()), cmdSave->setEnabled(!plan_.sheets.empty());
+    const bool any = !plan_.sheets.empty();
+    cmdPrint->setEnabled(any && !running);
+    cmdSave->setEnabled(any && !running);
 }
 
 bool ClassSetDialog::run(platform::Printer& printer, const money::SheetPlan& plan)
