@@ -311,7 +311,8 @@ void ClassSetDialog::updateCount()
         if (sheets > 0)
             line += QStringLiteral(" (%1)").arg(text(static_cast<int>(ClassSetText::SheetsSplit))
                                                     .arg(plan_.frontSheets)
-                                                    .arg(plan_.backSheets));
+                                                    .arg(plan_.backSheets)
+                                                    .arg(plan_.coinSheets));
         for (const money::PieceOrder& o : plan_.unfit)
             line +=
                 QLatin1Char('\n') +

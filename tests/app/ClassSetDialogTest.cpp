@@ -298,8 +298,11 @@ TEST_F(ClassSetWindow, PrintIsOneJobWithOneNotice)
     ClassSetDialog d(1000);
     const int sheets = static_cast<int>(d.plan().sheets.size());
     ASSERT_GT(sheets, 10);
-    EXPECT_TRUE(d.lblSheets->text().startsWith(QStringLiteral("%1 sheets of A4").arg(sheets)))
-        << d.lblSheets->text().toStdString();
+    EXPECT_EQ(d.lblSheets->text(), QStringLiteral("%1 sheets of A4 (%2 of fronts, %3 of backs, %4 of coins)")
+                                       .arg(sheets)
+                                       .arg(d.plan().frontSheets)
+                                       .arg(d.plan().backSheets)
+                                       .arg(d.plan().coinSheets));
     boxes.clear();
     d.cmdPrint_Click();
     // The notice, then where the job went.
