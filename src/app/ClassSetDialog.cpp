@@ -147,6 +147,8 @@ ClassSetDialog::ClassSetDialog(int16_t langNo, QWidget* parent) : QDialog(parent
         // Two rows: 5 to 50 EUR, then 100 to 500 EUR.
         const int row = i < 4 ? 0 : 1;
         const int column = 2 * (i < 4 ? i : i - 4);
+        spnNotes[static_cast<size_t>(i)]->setAccessibleName(
+            QStringLiteral("%1, %2").arg(label->text(), text(static_cast<int>(ClassSetText::NotesPerPupil))));
         notesGrid->addWidget(label, row, column);
         notesGrid->addWidget(spnNotes[static_cast<size_t>(i)], row, column + 1);
     }
@@ -160,6 +162,9 @@ ClassSetDialog::ClassSetDialog(int16_t langNo, QWidget* parent) : QDialog(parent
                                 std::pair{ClassSetText::NationalSides, spnNational}}) {
         auto* label = new QLabel(text(static_cast<int>(caption)));
         label->setBuddy(box);
+        box->setAccessibleName(
+            QStringLiteral("%1, %2").arg(text(static_cast<int>(caption)).remove(QLatin1Char(':')),
+                                         text(static_cast<int>(ClassSetText::StripsPerPupil))));
         stripsRow->addWidget(label);
         stripsRow->addWidget(box);
     }
@@ -365,6 +370,7 @@ bool ClassSetDialog::run(platform::Printer& printer, const money::SheetPlan& pla
         // Sending or writing the document is one step that cannot be
         // stopped half-way.
         lblProgress->setText(text(static_cast<int>(ClassSetText::Writing)));
+        barProgress->setRange(0, 0); // busy, without a count
         cmdCancel->setEnabled(false);
         QApplication::processEvents();
     }

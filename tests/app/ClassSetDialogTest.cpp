@@ -371,6 +371,8 @@ TEST_F(ClassSetWindow, TheCountFollowsTheEdits)
     c.commonStripsPerPupil = 0;
     c.faces = money::NoteFaces::Both;
     d.setCounts(c);
+    EXPECT_EQ(d.spnNotes[0]->accessibleName(), QStringLiteral("5 EUR, Notes per pupil"));
+    EXPECT_EQ(d.spnNational->accessibleName(), QStringLiteral("National sides, Coin strips per pupil"));
     d.spnPupils->setValue(2); // 12 fives: 2 sheets of fronts, 2 of backs
     EXPECT_EQ(d.plan().sheets.size(), 4u);
     EXPECT_TRUE(d.lblSheets->text().startsWith(QStringLiteral("4 sheets of A4")))
