@@ -70,6 +70,15 @@ class frmEuro : public QWidget {
     enum PicButLanguage : int16_t { kGermanCommand = 10, kEnglishCommand, kSpanishCommand, kItalianCommand };
     // The toolbar: print, printer settings, end, help and the languages.
     void PicBut_click(int16_t Index);
+    // Beside the original toolbar, in its gap between help and the
+    // languages: the current sheet saved as a PDF file (Ctrl+S), and the
+    // class set (frmEuroToolbar.cpp).
+    void cmdSavePdf_Click();
+    void cmdClassSet_Click();
+    // Places the two buttons below help; part of the layout.
+    void placeExtraButtons();
+    // Their tooltips and accessible texts in the current language.
+    void extraButtonTexts();
 
     // Form-level state.
     money::PageState page;
@@ -91,6 +100,8 @@ class frmEuro : public QWidget {
     std::array<QRadioButton*, 16> optIndex{};
     QButtonGroup* optIndexGroup = nullptr;
     QLineEdit* txtCopy = nullptr;
+    QToolButton* cmdSavePdf = nullptr;
+    QToolButton* cmdClassSet = nullptr;
     QMenu* mnuHilf = nullptr;
     QAction* mnuHomepage = nullptr;
     QAction* mnuEMail = nullptr;

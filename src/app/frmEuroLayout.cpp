@@ -192,6 +192,7 @@ void frmEuro::positionieren()
     // PicBut(13) is never laid out and stays hidden.
     for (size_t i : {10, 11, 12})
         place(50190, i, static_cast<double>(i) - kLanguageRowShift, kButtonTop);
+    placeExtraButtons();
 
     t(50230, [&] { ScaleFactor(); });
     platform::Printer& printer = platform::printer();

@@ -103,6 +103,7 @@ void frmEuro::Sprache()
     t(50151, [&] { optIndex[15]->setText(text(139)); });
     // Screen readers get the same language, from the texts just set.
     applyAccessibleTexts(*this, LangNo);
+    extraButtonTexts();
 }
 
 } // namespace app

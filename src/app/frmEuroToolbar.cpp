@@ -1,7 +1,9 @@
 #include "app/frmEuro.h"
 
+#include "app/ClassSetDialog.h"
 #include "info/HelpMenu.h"
 #include "info/InfoMsg.h"
+#include "lang/ClassSetTexts.h"
 #include "lang/Globals.h"
 #include "lang/Options.h"
 #include "money/Drawing.h"
@@ -11,14 +13,18 @@
 #include "platform/Desktop.h"
 #include "printing/Printer.h"
 #include "printing/PrinterDialog.h"
+#include "printing/QtPrinter.h"
 #include "runtime/App.h"
 #include "runtime/Numbers.h"
 #include "runtime/Trap.h"
 
 #include <QAction>
 #include <QCursor>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
 #include <QToolButton>
 
 namespace app {
@@ -49,10 +55,87 @@ void tellSavedFile(QWidget* owner, const QString& file)
                      platform::MbOkOnly | platform::MbInformation, rt::app::title(), owner);
 }
 
+// Beside the original buttons: drawn here rather than taken from the
+// artwork, which belongs to the original design.
+QIcon savePdfIcon()
+{
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A sheet with a turned corner and a red band saying PDF.
+    QPainterPath sheet;
+    sheet.moveTo(14, 4);
+    sheet.lineTo(42, 4);
+    sheet.lineTo(54, 16);
+    sheet.lineTo(54, 60);
+    sheet.lineTo(14, 60);
+    sheet.closeSubpath();
+    p.setPen(QPen(QColor(60, 60, 60), 2.5));
+    p.setBrush(Qt::white);
+    p.drawPath(sheet);
+    p.setBrush(QColor(220, 220, 220));
+    p.drawPolygon(QPolygonF({QPointF(42, 4), QPointF(42, 16), QPointF(54, 16)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(190, 20, 30));
+    p.drawRect(QRectF(6, 30, 44, 20));
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(15);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(6, 30, 44, 20), Qt::AlignCenter, QStringLiteral("PDF"));
+    return QIcon(pm);
+}
+
+QIcon classSetIcon()
+{
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A fan of three notes and a stack of coins: money for many.
+    const QColor notes[] = {QColor(120, 110, 170), QColor(60, 140, 200), QColor(200, 120, 80)};
+    for (int i = 0; i < 3; ++i) {
+        const QRectF r(6 + 6 * i, 8 + 9 * i, 40, 22);
+        p.setPen(QPen(QColor(40, 40, 40), 1.5));
+        p.setBrush(notes[i]);
+        p.drawRoundedRect(r, 3, 3);
+        p.setBrush(QColor(255, 255, 255, 170));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(r.center(), 6, 6);
+    }
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(QPen(QColor(110, 80, 10), 1.5));
+        p.setBrush(QColor(230, 185, 60));
+        p.drawEllipse(QRectF(38, 50 - 6 * i, 22, 10));
+    }
+    return QIcon(pm);
+}
+
+const QKeySequence kSavePdfKey(Qt::CTRL | Qt::Key_S);
+
 } // namespace
 
 void frmEuro::wireToolbar()
 {
+    auto extra = [this](const QIcon& icon) {
+        auto* button = new QToolButton(this);
+        button->resize(PicBut[kPrintCommand]->size());
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setIcon(icon);
+        button->setIconSize(PicBut[kPrintCommand]->iconSize());
+        button->hide();
+        return button;
+    };
+    cmdSavePdf = extra(savePdfIcon());
+    cmdSavePdf->setShortcut(kSavePdfKey);
+    cmdClassSet = extra(classSetIcon());
+    connect(cmdSavePdf, &QToolButton::clicked, this,
+            [this] { rt::runHandler([this] { cmdSavePdf_Click(); }); });
+    connect(cmdClassSet, &QToolButton::clicked, this,
+            [this] { rt::runHandler([this] { cmdClassSet_Click(); }); });
+
     for (int16_t i = 0; i < static_cast<int16_t>(PicBut.size()); ++i) {
         if (!PicBut[static_cast<size_t>(i)])
             continue;
@@ -150,6 +233,70 @@ void frmEuro::PicBut_click(int16_t Index)
     default:
         break;
     }
+}
+
+void frmEuro::placeExtraButtons()
+{
+    // In the gap between help and the languages, each as far from its
+    // neighbour as the print and end groups stand apart; nothing of the
+    // original moves.
+    constexpr int kGap = 12;
+    const QToolButton* help = PicBut[kHelpCommand];
+    cmdSavePdf->move(help->x(), help->y() + help->height() + kGap);
+    cmdClassSet->move(help->x(), cmdSavePdf->y() + cmdSavePdf->height());
+    cmdSavePdf->show();
+    cmdClassSet->show();
+}
+
+void frmEuro::extraButtonTexts()
+{
+    using lang::ClassSetText;
+    auto set = [&](QToolButton* button, ClassSetText name, ClassSetText description, const QString& key) {
+        const QString n = lang::classSetText(name, LangNo);
+        button->setToolTip(key.isEmpty() ? n : QStringLiteral("%1 (%2)").arg(n, key));
+        button->setAccessibleName(n);
+        button->setAccessibleDescription(lang::classSetText(description, LangNo));
+    };
+    set(cmdSavePdf, ClassSetText::SavePdfName, ClassSetText::SavePdfDescription,
+        kSavePdfKey.toString(QKeySequence::NativeText));
+    set(cmdClassSet, ClassSetText::ClassSetName, ClassSetText::ClassSetDescription, QString());
+}
+
+void frmEuro::cmdSavePdf_Click()
+{
+    rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("cmdSavePdf_Click"));
+    QString file;
+    std::unique_ptr<platform::QtPrinter> pdf;
+    money::SheetPlan plan;
+    t(50020, [&] { file = chooseSaveFile(this, money::documentName(page.SelIndex), LangNo); });
+    if (file.isEmpty())
+        return;
+    t(50030, [&] { pdf = pdfPrinterLike(platform::printer(), file); });
+    if (!pdf)
+        return;
+    // The copies as the print run takes them: a count the printer refuses
+    // leaves one copy.
+    t.unarmed(50040, [&] { pdf->setCopies(rt::CInt(rt::Val(txtCopy->text()))); });
+    t(50050, [&] {
+        plan = money::planSheets(*pdf, {{money::Selection(page.SelIndex), -1}}, money::SheetLayout::Column);
+    });
+    t(50060, [&] { pdf->setDocName(money::documentName(page.SelIndex)); });
+    t(50070, [&] { drawPlan(*pdf, plan); });
+    t(50080, [&] { pdf->endDoc(); });
+    if (t.running() && !pdf->documentFile().isEmpty())
+        platform::msgBox(lang::classSetText(lang::ClassSetText::SavedAt, LangNo).arg(pdf->documentFile()),
+                         platform::MbOkOnly | platform::MbInformation, rt::app::title(), this);
+    if (pdf->documentOpen())
+        pdf->killDoc();
+}
+
+void frmEuro::cmdClassSet_Click()
+{
+    rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("cmdClassSet_Click"));
+    t(50020, [&] {
+        ClassSetDialog dialog(LangNo, this);
+        dialog.exec();
+    });
 }
 
 } // namespace app

@@ -18,7 +18,6 @@ namespace {
 // Unscaled grid offsets, in surface units.
 constexpr float kOverhang = 10;  // cut lines beyond the notes; first note below the grid top
 constexpr float kGridExtra = 20; // vertical lines beyond the column of notes
-constexpr float kRightInset = 1; // right vertical line inside the notes' right edge
 
 const NoteDim& sizeOf(const PageState& state, int16_t idx)
 {
@@ -52,8 +51,12 @@ void drawGrid(rt::Trap& t, Surface& surface, Grid& g)
     t(50030, [&] { g.X = GridLeft(surface.ScaleWidth(), state.LeftMargin, g.across()); });
     t(50040, [&] { g.Y = surface.ScaleHeight() * state.TopFraction; });
     t(50060, [&] { surface.line(g.X, g.Y, g.X, g.Y + g.h() * g.n() + kGridExtra); });
+    // The right line stands on the pictures' right edge. (It once stood one
+    // unit inside it, a pixel habit that on the printer, which measures in
+    // millimetres, cut every picture 1 mm too narrow and made the outer
+    // column of the fill layout 1 mm narrower than the others.)
     t(50070, [&] {
-        const float x = g.X + g.across() - kRightInset;
+        const float x = g.X + g.across();
         surface.line(x, g.Y, x, g.Y + g.h() * g.n() + kGridExtra);
     });
     // Neighbouring columns share the cut line on their common edge.

@@ -24,6 +24,18 @@ inline constexpr Setting kSprache{"Optionen", "Sprache", "0"};
 // The maker's contacts: an http or https address and a bare e-mail address.
 inline constexpr Setting kMakerHomePage{"Kontakt", "Homepage", "https://numivo.example/"};
 inline constexpr Setting kMakerAddress{"Kontakt", "EMail", "support@numivo.example"};
+// The class set's counts, in a section of their own: whole numbers; the
+// sides "fronts", "backs" or "both"; the layout "column" or "fill".
+inline constexpr Setting kClassSetPupils{"Klassensatz", "Pupils", "25"};
+inline constexpr Setting kClassSetNotes[7] = {
+    {"Klassensatz", "Notes5", "5"},   {"Klassensatz", "Notes10", "5"},  {"Klassensatz", "Notes20", "4"},
+    {"Klassensatz", "Notes50", "2"},  {"Klassensatz", "Notes100", "1"}, {"Klassensatz", "Notes200", "1"},
+    {"Klassensatz", "Notes500", "1"},
+};
+inline constexpr Setting kClassSetCommonStrips{"Klassensatz", "CommonStrips", "1"};
+inline constexpr Setting kClassSetNationalStrips{"Klassensatz", "NationalStrips", "0"};
+inline constexpr Setting kClassSetSides{"Klassensatz", "Sides", "both"};
+inline constexpr Setting kClassSetLayout{"Klassensatz", "Layout", "column"};
 
 // The per-user settings store. Values are texts. Writes reach the store at
 // once; a write that does not reach it raises a file error (75 Path/File

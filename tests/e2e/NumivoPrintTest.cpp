@@ -72,6 +72,10 @@ TEST(NumivoPrint, BadArgumentsAndUnusableTargetsFailClearly)
         {{QStringLiteral("0"), QStringLiteral("--paper")}, 2, "needs a paper name"},
         {{QStringLiteral("0"), QStringLiteral("--layout"), QStringLiteral("grid")}, 2, "use column or fill"},
         {{QStringLiteral("0"), QStringLiteral("--layout")}, 2, "--layout needs column or fill"},
+        {{QStringLiteral("0"), QStringLiteral("--pieces")}, 2, "--pieces needs a whole number"},
+        {{QStringLiteral("0"), QStringLiteral("--pieces"), QStringLiteral("0")}, 2, "from 1 to 100000"},
+        {{QStringLiteral("0"), QStringLiteral("--pieces"), QStringLiteral("100001")}, 2, "from 1 to 100000"},
+        {{QStringLiteral("0"), QStringLiteral("--pieces"), QStringLiteral("2x")}, 2, "from 1 to 100000"},
         {{QStringLiteral("0"), QStringLiteral("--colour")}, 2, "unknown option \"--colour\""},
         {{QStringLiteral("0"), QStringLiteral("-p"), QStringLiteral("Q"), QStringLiteral("-o"), pdf},
          2,
@@ -100,6 +104,48 @@ TEST(NumivoPrint, HelpAndList)
     EXPECT_TRUE(r.out.contains(QStringLiteral(" 0  5 EUR front\n")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("13  500 EUR back\n")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("15  national coin sides\n")));
+}
+
+// --pieces: as many sheets of each selection as its pieces take, the last
+// one drawing only the rows still needed. On A4 (printable 200 x 287 mm or
+// so) the fives take 6 rows, 2 columns in the fill layout, and a coin sheet
+// 12 strips.
+TEST(NumivoPrint, PiecesTakeAsManySheetsAsTheyNeed)
+{
+    if (!pdftools::available())
+        GTEST_SKIP() << "poppler-utils (pdfinfo) are not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("set.pdf"));
+    struct Case {
+        const char* layout;
+        QStringList sheets; // the progress lines after "Sheet k of n: "
+    };
+    const Case cases[] = {
+        {"column",
+         {QStringLiteral("5 EUR front, 6 rows"), QStringLiteral("5 EUR front, 6 rows"),
+          QStringLiteral("5 EUR front, 1 rows"), QStringLiteral("national coin sides, 12 rows"),
+          QStringLiteral("national coin sides, 1 rows")}},
+        {"fill",
+         {QStringLiteral("5 EUR front, 6 rows in 2 column(s)"),
+          QStringLiteral("5 EUR front, 1 rows in 2 column(s)"),
+          QStringLiteral("national coin sides, 12 rows in 1 column(s)"),
+          QStringLiteral("national coin sides, 1 rows in 1 column(s)")}},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = numivoPrint({QStringLiteral("0"), QStringLiteral("15"), QStringLiteral("--pieces"),
+                                      QStringLiteral("13"), QStringLiteral("--layout"),
+                                      QLatin1String(c.layout), QStringLiteral("--pdf"), pdf});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const int n = static_cast<int>(c.sheets.size());
+        for (int k = 0; k < n; ++k)
+            EXPECT_TRUE(
+                r.out.contains(QStringLiteral("Sheet %1 of %2: %3\n").arg(k + 1).arg(n).arg(c.sheets[k])))
+                << c.layout << ": " << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("Wrote %1 sheet(s)").arg(n))) << r.out.toStdString();
+        const auto info = pdftools::info(pdf);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->pages, n) << c.layout;
+    }
 }
 
 // One PDF file, one sheet per selection, on the chosen paper, with the
@@ -358,11 +404,13 @@ TEST(NumivoPrint, FillLayoutCutLinesOnA4AndLetter)
             auto px = [&](double mm) { return (f.offsetXmm + mm) / 25.4 * kDpi; };
             auto py = [&](double mm) { return (f.offsetYmm + mm) / 25.4 * kDpi; };
             auto i = [](double v) { return static_cast<int>(v); };
+            std::vector<int> cutsAcross; // the vertical cut lines as found on the page
             for (const auto& l : f.lines) {
                 if (l.x1 == l.x2) {
                     const double x = px(l.x1);
                     const int above =
                         pdftools::greyColumn(page, i(x) - 3, i(x) + 3, i(py(l.y1 + 1)), i(py(l.y1 + 8)));
+                    cutsAcross.push_back(above);
                     EXPECT_LE(std::abs(above - x), 1.0) << "vertical cut line at " << l.x1 << " mm";
                     const int below =
                         pdftools::greyColumn(page, i(x) - 3, i(x) + 3, i(py(l.y2 - 8)), i(py(l.y2 - 1)));
@@ -379,12 +427,18 @@ TEST(NumivoPrint, FillLayoutCutLinesOnA4AndLetter)
                         << "horizontal cut line at " << l.y1 << " mm, right end";
                 }
             }
+            // Cut along the lines on the page, every column comes out one
+            // picture wide, the outer ones too.
+            std::sort(cutsAcross.begin(), cutsAcross.end());
+            for (size_t k = 1; k < cutsAcross.size(); ++k)
+                EXPECT_LE(std::abs(cutsAcross[k] - cutsAcross[k - 1] - f.width / 25.4 * kDpi), 1.5)
+                    << "column " << k << " measured on the page";
             // The grid by the formulas: vertical lines one picture width
-            // apart (the right one a unit inside), horizontal lines reaching
+            // apart (the right one on the pictures' right edge), horizontal lines reaching
             // 10 mm beyond the outer pictures, all inside the printable width.
             const float X = f.lines.front().x1;
             const float across = f.width * static_cast<float>(f.columns);
-            EXPECT_NEAR(f.lines[1].x1, X + across - 1, 1e-3);
+            EXPECT_NEAR(f.lines[1].x1, X + across, 1e-3);
             for (size_t k = 2; k < static_cast<size_t>(f.columns + 1); ++k)
                 EXPECT_NEAR(f.lines[k].x1, X + f.width * static_cast<float>(k - 1), 1e-3);
             for (size_t k = static_cast<size_t>(f.columns + 1); k < f.lines.size(); ++k) {

@@ -1,6 +1,7 @@
 # Printing for real: the window's print run and numivo-print against a CUPS
 # PDF queue (scripts/cups-setup.sh), read back with poppler.
 add_executable(test_e2e
+    ${CMAKE_CURRENT_LIST_DIR}/ClassSetCupsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CupsQueue.cpp ${CMAKE_CURRENT_LIST_DIR}/CupsQueue.h
     ${CMAKE_CURRENT_LIST_DIR}/NumivoPrintTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PrintRunCupsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtPrinterCupsTest.cpp)

@@ -39,7 +39,7 @@ TEST(PaintNotes, FiveEuroNotesOnThePrinterPage)
     ASSERT_EQ(c.size(), 2u + 6u + 5u);
     // 200 + 5 - 84 = 121, halved with the remainder dropped: X = 60.
     expectLine(c[0], 60, 5, 60, 242);
-    expectLine(c[1], 143, 5, 143, 242); // one unit inside the notes' right edge
+    expectLine(c[1], 144, 5, 144, 242); // on the notes' right edge: cut, each note keeps its 84 mm
     const float ys[] = {15, 58.4f, 101.8f, 145.2f, 188.6f, 232};
     for (size_t i = 0; i < 6; ++i)
         expectLine(c[2 + i], 50, ys[i], 154, ys[i]);
@@ -74,7 +74,7 @@ TEST(PaintNotes, NoRowsLeavesTheBareGrid)
     money::PaintNotes(page, fivesOnA4(0), 0, 1);
     ASSERT_EQ(page.calls.size(), 3u);
     expectLine(page.calls[0], 60, 5, 60, 25);
-    expectLine(page.calls[1], 143, 5, 143, 25);
+    expectLine(page.calls[1], 144, 5, 144, 25);
     expectLine(page.calls[2], 50, 15, 154, 15);
 }
 
@@ -87,7 +87,7 @@ TEST(PaintNotes, OffsetsStayUnscaledOnThePreview)
     ASSERT_EQ(c.size(), 2u + 3u + 2u);
     // 400 + 5 - 168 = 237 -> 236 -> X = 118; grid top 560 * 5/280 = 10.
     expectLine(c[0], 118, 10, 118, 10 + 2 * 86.8f + 20);
-    expectLine(c[1], 118 + 168 - 1, 10, 118 + 168 - 1, 10 + 2 * 86.8f + 20);
+    expectLine(c[1], 118 + 168, 10, 118 + 168, 10 + 2 * 86.8f + 20);
     expectLine(c[2], 108, 20, 296, 20);
     EXPECT_NEAR(c[6].rect.width(), 168, kTol);
     EXPECT_NEAR(c[6].rect.top(), 20 + 86.8, kTol);
@@ -178,7 +178,7 @@ TEST(PaintNotes, TwoColumnsShareTheirInnerCutLine)
     ASSERT_EQ(lines.size(), 3u + 6u);
     // 200 + 5 - 168 = 37, halved: X = 18.
     expectLine(lines[0], 18, 5, 18, 242);
-    expectLine(lines[1], 185, 5, 185, 242); // one unit inside the right edge, as the column
+    expectLine(lines[1], 186, 5, 186, 242); // on the right edge: both columns 84 wide
     expectLine(lines[2], 102, 5, 102, 242); // the shared edge of the two columns
     const float ys[] = {15, 58.4f, 101.8f, 145.2f, 188.6f, 232};
     for (size_t i = 0; i < 6; ++i)

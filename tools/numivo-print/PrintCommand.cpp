@@ -6,6 +6,7 @@
 #include "money/PrinterSurface.h"
 #include "money/Selection.h"
 #include "money/SheetNames.h"
+#include "money/SheetRun.h"
 #include "money/Surface.h"
 #include "printing/Printer.h"
 #include "printing/QtPrinter.h"
@@ -22,6 +23,8 @@ namespace cli {
 namespace {
 
 constexpr int kMaxCopies = 99;
+// Enough for a school's year of play money; keeps every count well inside an int.
+constexpr int kMaxPieces = 100000;
 const QColor kCutLineGrey(192, 192, 192);
 
 // Selections by number (7), range (0-6), list (0,7) or group name.
@@ -88,16 +91,6 @@ class StopReporter : public rt::Reporter {
     QTextStream& err_;
 };
 
-// A preview that nobody sees: the geometry clears one on the way.
-class NoPreview : public money::ErasableSurface {
-  public:
-    float ScaleWidth() const override { return 1; }
-    float ScaleHeight() const override { return 1; }
-    void line(float, float, float, float) override {}
-    void paintPicture(QSvgRenderer&, float, float, float, float) override {}
-    void clear() override {}
-};
-
 } // namespace
 
 QString usage()
@@ -118,6 +111,8 @@ QString usage()
                           "      --landscape     turn the paper sideways\n"
                           "      --layout KIND   column: one column per sheet, as the window prints\n"
                           "                      (default); fill: as many columns as fit the page\n"
+                          "      --pieces N      N pieces of every selection (a note, or one coin strip),\n"
+                          "                      on as many sheets as that takes (1 to 100000)\n"
                           "  -l, --list          list the selections and exit\n"
                           "  -h, --help          show this help and exit\n"
                           "\n"
@@ -170,7 +165,8 @@ Parsed parse(const QStringList& args)
     const QCommandLineOption paper(QStringLiteral("paper"), {}, QStringLiteral("SIZE"));
     const QCommandLineOption landscape(QStringLiteral("landscape"));
     const QCommandLineOption layout(QStringLiteral("layout"), {}, QStringLiteral("KIND"));
-    parser.addOptions({help, list, printer, pdf, copies, paper, landscape, layout});
+    const QCommandLineOption pieces(QStringLiteral("pieces"), {}, QStringLiteral("N"));
+    parser.addOptions({help, list, printer, pdf, copies, paper, landscape, layout, pieces});
 
     // How the user spelled an option, for the message about it.
     auto dashed = [](const QString& name) {
@@ -193,6 +189,8 @@ Parsed parse(const QStringList& args)
             return QStringLiteral("%1 needs a whole number from 1 to %2").arg(spelled).arg(kMaxCopies);
         if (option.names() == paper.names())
             return QStringLiteral("--paper needs a paper name, for example A4 or Letter");
+        if (option.names() == pieces.names())
+            return QStringLiteral("--pieces needs a whole number from 1 to %1").arg(kMaxPieces);
         return QStringLiteral("--layout needs column or fill");
     };
 
@@ -205,7 +203,7 @@ Parsed parse(const QStringList& args)
             return fail(
                 QStringLiteral("unknown option \"%1\"").arg(dashed(parser.unknownOptionNames().first())));
         // The one other complaint is a value-taking option at the end.
-        for (const QCommandLineOption* option : {&printer, &pdf, &copies, &paper, &layout})
+        for (const QCommandLineOption* option : {&printer, &pdf, &copies, &paper, &layout, &pieces})
             for (const QString& name : option->names())
                 if (parser.errorText().contains(QLatin1Char('\'') + dashed(name) + QLatin1Char('\'')))
                     return fail(missing(*option, dashed(name)));
@@ -252,6 +250,15 @@ Parsed parse(const QStringList& args)
             o.layout = Layout::Fill;
         else
             return fail(QStringLiteral("unknown layout \"%1\": use column or fill").arg(v));
+    }
+    if (parser.isSet(pieces)) {
+        if (!value(pieces, &v))
+            return p;
+        bool ok = false;
+        const int n = v.toInt(&ok);
+        if (!ok || n < 1 || n > kMaxPieces)
+            return fail(missing(pieces, used(pieces)));
+        o.pieces = n;
     }
     for (const QString& a : parser.positionalArguments())
         if (!addSelections(a, o.selections))
@@ -317,43 +324,46 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     } uninstall;
 
     StopReporter reporter(err);
-    money::PageState state;
-    money::fillPrintedSizes(state);
     money::PrinterSurface surface(printer);
-    NoPreview preview;
     const QString where = o.pdf.isEmpty() ? QStringLiteral("printer \"%1\"").arg(printer.printerName())
                                           : QStringLiteral("\"%1\"").arg(o.pdf);
+    size_t sheets = 0;
 
     try {
+        // Every selection measured on the paper first: the count of sheets
+        // is known before the first is drawn.
+        std::vector<money::PieceOrder> orders;
+        for (const int16_t sel : o.selections)
+            orders.push_back({money::Selection(sel), o.pieces.value_or(-1)});
+        const money::SheetPlan plan = money::planSheets(
+            printer, orders,
+            o.layout == Layout::Fill ? money::SheetLayout::Fill : money::SheetLayout::Column);
+        if (!reporter.failed && !plan.unfit.empty()) {
+            for (const money::PieceOrder& order : plan.unfit)
+                err << "numivo-print: " << money::sheetName(order.selection.index())
+                    << " does not fit on this paper\n";
+            reporter.failed = true;
+        }
         printer.setCopies(static_cast<int16_t>(o.copies));
         printer.setDocName(o.selections.size() == 1 ? money::documentName(o.selections.front())
                                                     : QStringLiteral("Numivo sheets"));
-        printer.printLine(QString());
-        const int total = static_cast<int>(o.selections.size());
+        const int total = static_cast<int>(plan.sheets.size());
+        if (!reporter.failed)
+            printer.printLine(QString());
         for (int n = 0; n < total && !reporter.failed; ++n) {
-            const int16_t sel = o.selections[static_cast<size_t>(n)];
+            const money::PlannedSheet& sheet = plan.sheets[static_cast<size_t>(n)];
+            const int16_t sel = sheet.state.SelIndex;
             if (n > 0)
                 printer.newPage();
-            state.SelIndex = sel;
-            money::ScaleFactor(printer, state, preview);
-            if (reporter.failed)
-                break;
             printer.setForeColor(kCutLineGrey);
-            const int16_t columns = o.layout == Layout::Fill
-                                        ? money::FillColumns(printer.ScaleWidth(), state.LeftMargin,
-                                                             state.NoteSize[static_cast<size_t>(sel)].Width)
-                                        : int16_t{1};
-            if (money::Selection(sel).isNote())
-                money::PaintNotes(surface, state, sel, 1, columns);
-            else
-                money::PaintCoins(surface, state, sel, 1, columns);
+            money::paintSheet(surface, sheet);
             out << QStringLiteral("Sheet %1 of %2: %3, %4 rows")
                        .arg(n + 1)
                        .arg(total)
                        .arg(money::sheetName(sel))
-                       .arg(static_cast<int>(state.NotesPerPage));
+                       .arg(static_cast<int>(sheet.state.NotesPerPage));
             if (o.layout == Layout::Fill)
-                out << QStringLiteral(" in %1 column(s)").arg(columns);
+                out << QStringLiteral(" in %1 column(s)").arg(sheet.columns);
             out << "\n";
             out.flush();
         }
@@ -363,6 +373,7 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
             return ExitFailed;
         }
         printer.endDoc();
+        sheets = plan.sheets.size();
     } catch (const rt::VbError& e) {
         printer.killDoc();
         err << "numivo-print: " << e.description() << "\n";
@@ -371,11 +382,11 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
 
     if (o.pdf.isEmpty())
         out << QStringLiteral("Sent %1 sheet(s), %2 copies each, to %3\n")
-                   .arg(o.selections.size())
+                   .arg(sheets)
                    .arg(o.copies)
                    .arg(where);
     else
-        out << QStringLiteral("Wrote %1 sheet(s) to %2\n").arg(o.selections.size()).arg(where);
+        out << QStringLiteral("Wrote %1 sheet(s) to %2\n").arg(sheets).arg(where);
     return ExitOk;
 }
 

@@ -27,6 +27,9 @@ struct Options {
     std::optional<QPageSize::PageSizeId> paper; // empty: the printer's own (A4 for a PDF file)
     bool landscape = false;
     Layout layout = Layout::Column;
+    // Set: this many pieces of every selection (a note, or one coin strip),
+    // on as many sheets as that takes; unset: one sheet of each.
+    std::optional<int> pieces;
     bool help = false;
     bool list = false;
 };
