@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -21,5 +22,9 @@ namespace platform {
 // that names it (see RegularFile.h). A missing file or folder is no error.
 int readIniString(const QString& section, const QString& key, const QString& defaultText, QString& buffer,
                   int size, const QString& fileName);
+
+// The same lookup in an INI text already at hand (Windows-1252 bytes).
+int readIniStringFrom(const QString& section, const QString& key, const QString& defaultText, QString& buffer,
+                      int size, const QByteArray& bytes);
 
 } // namespace platform
