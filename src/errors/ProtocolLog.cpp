@@ -1,13 +1,13 @@
 #include "errors/ProtocolLog.h"
 
 #include "files/RegularFile.h"
+#include "files/WholeFile.h"
 #include "platform/Paths.h"
 #include "runtime/Ansi.h"
 #include "runtime/VbError.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -77,15 +77,20 @@ QString savedProtocolPath()
 
 bool writeProtocol(const QString& path, const QString& protocol, QString& error)
 {
-    // Written beside the target and renamed over it, so a failure never
-    // leaves half a protocol or loses the earlier one.
-    QSaveFile file(path);
+    // Written beside the target and put in its place only when all of it is
+    // on disk, so a failure never leaves half a protocol or loses the earlier
+    // one. (QSaveFile reports success after a full disk, with an empty file
+    // left in the old one's place.)
     const QByteArray bytes = rt::toAnsi(protocol + kCrLf);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    const bool existed = QFileInfo(path).isFile();
+    const platform::WholeFile result = platform::writeWholeFile(
+        path, true, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+    if (result.outcome == platform::WholeFile::Written)
+        return true;
+    error = result.why;
+    if (existed)
+        error += QStringLiteral("; the file there is unchanged");
+    return false;
 }
 
 } // namespace errors

@@ -1,8 +1,12 @@
 // The error log: byte for byte, and where it goes when the program's folder
 // takes no files.
+#include "errors/ProtocolLog.h"
 #include "DialogDriver.h"
 #include "ReporterFixture.h"
 #include "runtime/VbError.h"
+#include "support/QStringPrinting.h"
+#include "support/SmallDisk.h"
+#include "support/WriteFile.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -249,6 +253,38 @@ TEST_F(ProtocolLog, APlantedLogIsLeftAloneAndTheProtocolGoesToTheUserDataFolder)
         EXPECT_TRUE(log.readAll().contains("          Modul:\tmodTest\r\n")) << c.what;
     }
     QFile::remove(fallbackLog);
+}
+
+} // namespace
+
+namespace {
+
+// Saving on a full disk: the protocol saved before stays as it was, nothing
+// else is left on the disk, and the reason says so.
+TEST(SavedProtocol, AFullDiskKeepsTheOldOneAndSaysSo)
+{
+    SmallDisk disk(8);
+    NUMIVO_REQUIRE_SMALL_DISK(disk);
+    const QString path = disk.filePath(QStringLiteral("Numivo.ERR"));
+    writeFile(path, "the old protocol\r\n\r\n");
+    {
+        // The rest of the disk is taken.
+        QFile filler(disk.filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    QString error;
+    EXPECT_FALSE(errors::writeProtocol(path, QString(3000, u'-'), error));
+    EXPECT_TRUE(error.contains(QStringLiteral("No space left on device"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("unchanged"))) << error.toStdString();
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the old protocol\r\n\r\n"));
+    QStringList left = disk.entries();
+    left.sort();
+    EXPECT_EQ(left, (QStringList{QStringLiteral("Numivo.ERR"), QStringLiteral("filler")}));
 }
 
 } // namespace
