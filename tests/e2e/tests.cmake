@@ -2,7 +2,8 @@
 # PDF queue (scripts/cups-setup.sh), read back with poppler.
 add_executable(test_e2e
     ${CMAKE_CURRENT_LIST_DIR}/CupsQueue.cpp ${CMAKE_CURRENT_LIST_DIR}/CupsQueue.h
-    ${CMAKE_CURRENT_LIST_DIR}/NumivoPrintTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PrintRunCupsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NumivoPrintTest.cpp ${CMAKE_CURRENT_LIST_DIR}/NumivoPrintFilesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrintRunCupsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtPrinterCupsTest.cpp)
 target_link_libraries(test_e2e PRIVATE numivo_app numivo_lang numivo_money numivo_printing numivo_platform numivo_runtime numivo_test_support Qt6::Svg
                                        numivo_flags ${CMAKE_DL_LIBS})
