@@ -12,7 +12,9 @@
 #include "support/WriteFile.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -430,6 +432,31 @@ TEST_F(StartupTest, AnotherUsersFilesNeverStopTheStartAndAFailureIsReportedOnce)
             EXPECT_EQ(reporter.reports.size(), c.reports) << c.what;
         }
     }
+}
+
+// A settings file that cannot be read (here a FIFO, which would hold the
+// start for ever) is reported once; the program then starts with the
+// defaults, in German.
+TEST_F(StartupTest, AnUnreadableSettingsFileIsReportedOnceAndTheDefaultsApply)
+{
+    const QString file = platform::settingsFileName();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile::remove(file);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    platform::forgetSettingsReport();
+    ::alarm(60);
+    frmEuro w;
+    load(w);
+    ::alarm(0);
+    QFile::remove(file);
+    platform::forgetSettingsReport();
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].procedure, QStringLiteral("Form_Load"));
+    EXPECT_EQ(reporter.reports[0].error.line, 50070);
+    EXPECT_TRUE(reporter.reports[0].error.description.contains(file));
+    EXPECT_EQ(StartValue, 0);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(texts(w), kGerman);
 }
 
 // "Cancel" to a report in the load handler leaves start-up before the main
