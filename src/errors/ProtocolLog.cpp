@@ -53,13 +53,23 @@ bool appendTo(const QString& path, const QByteArray& bytes)
     }
 }
 
+// The program's folder, unless it belongs to the system (an installed
+// program): nothing is written there, not even as root, so that removing the
+// package leaves nothing behind. Empty then.
+QString ownProgramFolder()
+{
+    const QString folder = platform::programFolder();
+    return platform::isSystemFolder(folder) ? QString() : folder;
+}
+
 } // namespace
 
 bool appendToLog(const QString& protocol)
 {
     const QByteArray bytes = rt::toAnsi(protocol + kCrLf);
     const QString name = platform::executableName() + QStringLiteral(".EPT");
-    if (appendTo(withSeparator(platform::programFolder()) + name, bytes))
+    const QString own = ownProgramFolder();
+    if (!own.isEmpty() && appendTo(withSeparator(own) + name, bytes))
         return true;
     const QString fallback = fallbackFolder();
     return !fallback.isEmpty() && appendTo(withSeparator(fallback) + name, bytes);
@@ -67,8 +77,8 @@ bool appendToLog(const QString& protocol)
 
 QString savedProtocolPath()
 {
-    QString folder = platform::programFolder();
-    if (!canCreateFilesIn(folder))
+    QString folder = ownProgramFolder();
+    if (folder.isEmpty() || !canCreateFilesIn(folder))
         folder = fallbackFolder();
     if (folder.isEmpty())
         return {};
