@@ -165,7 +165,6 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to)
 struct Place {
     QByteArray folder;
     QByteArray name;
-    QByteArray full() const { return folder + '/' + name; }
 };
 
 Place split(const QByteArray& path)
