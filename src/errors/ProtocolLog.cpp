@@ -1,13 +1,14 @@
 #include "errors/ProtocolLog.h"
 
+#include "errors/Protocol.h"
 #include "files/RegularFile.h"
+#include "files/WholeFile.h"
 #include "platform/Paths.h"
 #include "runtime/Ansi.h"
 #include "runtime/VbError.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -15,7 +16,6 @@ namespace errors {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString withSeparator(const QString& folder)
 {
@@ -53,13 +53,23 @@ bool appendTo(const QString& path, const QByteArray& bytes)
     }
 }
 
+// The program's folder, unless it belongs to the system (an installed
+// program): nothing is written there, not even as root, so that removing the
+// package leaves nothing behind. Empty then.
+QString ownProgramFolder()
+{
+    const QString folder = platform::programFolder();
+    return platform::isSystemFolder(folder) ? QString() : folder;
+}
+
 } // namespace
 
 bool appendToLog(const QString& protocol)
 {
     const QByteArray bytes = rt::toAnsi(protocol + kCrLf);
     const QString name = platform::executableName() + QStringLiteral(".EPT");
-    if (appendTo(withSeparator(platform::programFolder()) + name, bytes))
+    const QString own = ownProgramFolder();
+    if (!own.isEmpty() && appendTo(withSeparator(own) + name, bytes))
         return true;
     const QString fallback = fallbackFolder();
     return !fallback.isEmpty() && appendTo(withSeparator(fallback) + name, bytes);
@@ -67,8 +77,8 @@ bool appendToLog(const QString& protocol)
 
 QString savedProtocolPath()
 {
-    QString folder = platform::programFolder();
-    if (!canCreateFilesIn(folder))
+    QString folder = ownProgramFolder();
+    if (folder.isEmpty() || !canCreateFilesIn(folder))
         folder = fallbackFolder();
     if (folder.isEmpty())
         return {};
@@ -77,15 +87,20 @@ QString savedProtocolPath()
 
 bool writeProtocol(const QString& path, const QString& protocol, QString& error)
 {
-    // Written beside the target and renamed over it, so a failure never
-    // leaves half a protocol or loses the earlier one.
-    QSaveFile file(path);
+    // Written beside the target and put in its place only when all of it is
+    // on disk, so a failure never leaves half a protocol or loses the earlier
+    // one. (QSaveFile reports success after a full disk, with an empty file
+    // left in the old one's place.)
     const QByteArray bytes = rt::toAnsi(protocol + kCrLf);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    const bool existed = QFileInfo(path).isFile();
+    const platform::WholeFile result = platform::writeWholeFile(
+        path, true, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+    if (result.outcome == platform::WholeFile::Written)
+        return true;
+    error = result.why;
+    if (existed)
+        error += QStringLiteral("; the file there is unchanged");
+    return false;
 }
 
 } // namespace errors

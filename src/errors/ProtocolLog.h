@@ -3,9 +3,11 @@
 #include <QString>
 
 // Where protocols are kept: the error log "<program>.EPT", only ever appended
-// to, and a saved protocol "<program>.ERR". Both go to the program's folder,
-// or to the per-user data folder when the program's folder takes no files
-// (an installed program).
+// to, and a saved protocol "<program>.ERR". Both go to the program's folder
+// when it is the user's own (a build beside its sources); to the per-user
+// data folder when the program's folder belongs to the system (an installed
+// program, under /usr or not owned by the user, even when run as root) or
+// takes no files.
 namespace errors {
 
 // Appends the protocol and a blank line to the error log, in Windows-1252.

@@ -60,18 +60,8 @@ void OwnerOnlyFile::replace(const QByteArray& bytes)
         rt::raise(rt::ErrBadFileNameOrNumber);
     if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0)
         raiseFileError(path_, errno);
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd_, p, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            raiseFileError(path_, errno);
-        }
-        p += n;
-        left -= n;
-    }
+    if (const int e = writeAll(fd_, bytes.constData(), bytes.size()))
+        raiseFileError(path_, e);
 }
 
 void OwnerOnlyFile::close()

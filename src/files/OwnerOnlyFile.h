@@ -6,10 +6,11 @@
 
 namespace platform {
 
-// A file written with raw bytes at a fixed name in a shared folder, such as
-// the temporary folder. Opening never follows a symbolic link, creates the
-// file readable and writable by its owner only, and refuses anything but a
-// regular file of the current user. Each failure raises a file error
+// A file written with raw bytes at a fixed name in a folder of the user's
+// own, such as the private temporary folder. Opening checks that the folder
+// is the user's and that no one else can write to it, never follows a
+// symbolic link, creates the file readable and writable by its owner only,
+// and refuses anything but a regular file of the current user. Each failure raises a file error
 // (70 Permission denied, 75 Path/File access error, 76 Path not found,
 // 61 Disk full, 57 Device I/O error). The file is closed when the object goes.
 class OwnerOnlyFile {

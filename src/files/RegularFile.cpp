@@ -17,37 +17,6 @@
 
 namespace platform {
 
-void raiseFileError(const QString& path, int error, const QString& why)
-{
-    int32_t number = rt::ErrPathFileAccess;
-    switch (error) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        number = rt::ErrPermissionDenied;
-        break;
-    case ENOENT:
-    case ENOTDIR:
-        number = rt::ErrPathNotFound;
-        break;
-    case ENOSPC:
-    case EDQUOT:
-        number = rt::ErrDiskFull;
-        break;
-    case EIO:
-        number = rt::ErrDeviceIo;
-        break;
-    default:
-        break;
-    }
-    // The full name: a notice is looked for in two folders.
-    QString text = QStringLiteral("%1: %2").arg(rt::errorDescription(number),
-                                                QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
-    if (!why.isEmpty())
-        text += QStringLiteral(" (%1)").arg(why);
-    rt::raise(number, text);
-}
-
 #ifdef Q_OS_UNIX
 
 namespace {
@@ -60,6 +29,29 @@ bool inSharedFolder(const QString& path)
     if (::stat(folder.constData(), &st) != 0)
         return true; // unknown: assume the worst
     return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+// A folder of ours that no one else can write to; raises the file error that
+// says what is wrong with it. A symbolic link in its place counts only when
+// it is ours or the administrator's: one planted by another user in a shared
+// folder could lead to any folder of ours.
+void requirePrivateFolder(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        raiseFileError(path, errno);
+    if (S_ISLNK(st.st_mode) && st.st_uid != ::geteuid() && st.st_uid != 0)
+        raiseFileError(path, EACCES, QStringLiteral("the folder is a link of another user"));
+    if (::stat(name.constData(), &st) != 0)
+        raiseFileError(path, errno);
+    if (!S_ISDIR(st.st_mode))
+        raiseFileError(path, ENOTDIR);
+    if (st.st_uid != ::geteuid())
+        raiseFileError(path, EACCES, QStringLiteral("the folder belongs to another user"));
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        raiseFileError(path, EACCES, QStringLiteral("others can write to the folder"));
 }
 
 bool acceptableOwner(const QString& path, uid_t uid, FileOwner owner)
@@ -92,6 +84,8 @@ class Descriptor {
 
 int openRegularFile(const QString& path, int flags, unsigned mode, FileOwner owner, bool singleLink)
 {
+    if (owner == FileOwner::Me)
+        requirePrivateFolder(path);
     const QByteArray name = QFile::encodeName(path);
     int raw = -1;
     do {
@@ -163,18 +157,8 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 cap, FileO
 void appendToRegularFile(const QString& path, const QByteArray& bytes, FileOwner owner)
 {
     Descriptor fd(openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, 0644, owner, true));
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd.get(), p, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            raiseFileError(path, errno);
-        }
-        p += n;
-        left -= n;
-    }
+    if (const int e = writeAll(fd.get(), bytes.constData(), bytes.size()))
+        raiseFileError(path, e);
     if (::close(fd.release()) != 0 && errno != EINTR)
         raiseFileError(path, errno);
 }

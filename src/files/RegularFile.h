@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/FileErrors.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -15,7 +17,9 @@ namespace platform {
 
 // Whose file is taken.
 enum class FileOwner {
-    // Ours only: a file that this program writes and reads back.
+    // Ours only: a file that this program writes and reads back, in a folder
+    // of ours that no one else can write to (checked at every opening), so
+    // that no other user can take its name first.
     Me,
     // Anyone's, except in a folder that others may write to (such as /tmp):
     // there only ours or the administrator's.
@@ -41,8 +45,5 @@ void appendToRegularFile(const QString& path, const QByteArray& bytes, FileOwner
 // a second hard link is refused. The caller closes it.
 int openRegularFile(const QString& path, int flags, unsigned mode, FileOwner owner, bool singleLink);
 #endif
-
-// Raises the file error for `error` (an errno value), naming `path`.
-[[noreturn]] void raiseFileError(const QString& path, int error, const QString& why = {});
 
 } // namespace platform

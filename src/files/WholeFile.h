@@ -23,10 +23,21 @@ struct WholeFile {
 };
 
 // `write` fills the device and returns false when it could not. With
-// `replace` an existing file of that name is replaced (through a symbolic
-// link, its target; a device or a pipe is written to directly, since there
-// is nothing there to keep); without it the name must stay free until the
-// file takes it.
+// `replace` an existing file of that name is replaced: through a chain of
+// symbolic links, the file at its end (a loop fails with ELOOP); a device or
+// a pipe is written to directly, since there is nothing there to keep.
+// Without it the name must stay free until the file takes it. A folder fails
+// with EISDIR, a name that cannot be written as it was given (not valid in
+// the system's encoding) with EILSEQ: never another file.
+//
+// The new file has no name until it is complete (O_TMPFILE) where the file
+// system allows it, so an interrupted write leaves nothing. Elsewhere it is
+// ".<name>.<pid>-<random>.tmp" beside the target, and such files of writers
+// that are gone are removed by the next write of the same name. Names of up
+// to 255 bytes work either way.
 WholeFile writeWholeFile(const QString& path, bool replace, const std::function<bool(QIODevice&)>& write);
+
+// Tests turn the unnamed files off to try the other way.
+void setUnnamedTemporaryFiles(bool allowed);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "lang/ModResFiles.h"
 
 #include "files/OwnerOnlyFile.h"
+#include "lang/Allgemein.h"
 #include "lang/LanguageTable.h"
 #include "runtime/Trap.h"
 
@@ -17,11 +18,36 @@ void SaveResItemToDisk(int16_t resourceId, const QString& resourceType, const QS
     // following links, created owner-only, and emptied before it is written
     // so that no tail of an older, longer file survives.
     std::optional<platform::OwnerOnlyFile> file;
-    t(50110, [&] { bytes = LoadResData(resourceId, resourceType); });
+    bool loaded = false;
+    bool replaced = false;
+    bool written = false;
+    t(50110, [&] {
+        bytes = LoadResData(resourceId, resourceType);
+        loaded = true;
+    });
     t(50140, [&] { file.emplace(); });
-    t(50170, [&] { file->open(destination); });
-    t(50200, [&] { file->replace(bytes); });
-    t(50230, [&] { file->close(); });
+    // A failure is reported once: after a file that could not be opened (or
+    // a resource that could not be loaded) nothing is written, and nothing
+    // more is said.
+    t(50170, [&] {
+        if (loaded)
+            file->open(destination);
+    });
+    t(50200, [&] {
+        if (file && file->isOpen()) {
+            file->replace(bytes);
+            replaced = true;
+        }
+    });
+    t(50230, [&] {
+        if (file && file->isOpen()) {
+            file->close();
+            written = replaced;
+        }
+    });
+    // The texts come from the table the program carries while its file is
+    // not whole.
+    setLanguageFileUsable(destination, written);
 }
 
 } // namespace lang

@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -66,18 +67,12 @@ std::optional<QString> lookUp(const QString& text, const QString& section, const
 
 } // namespace
 
-int readIniString(const QString& section, const QString& key, const QString& defaultText, QString& buffer,
-                  int size, const QString& fileName)
+namespace {
+
+int store(const QString& defaultText, QString& buffer, int size, std::optional<QString> value)
 {
     if (size <= 0)
         return 0;
-    std::optional<QString> value;
-    if (!fileName.isEmpty()) {
-        // The file this program wrote for itself, in a shared folder: a file
-        // planted there instead is an error, never a source of texts.
-        if (const auto bytes = readRegularFile(fileName, kMaxTextFileBytes, FileOwner::Me))
-            value = lookUp(rt::fromAnsi(*bytes), section, key);
-    }
     if (!value) {
         QString d = defaultText;
         while (d.endsWith(u' '))
@@ -90,6 +85,31 @@ int readIniString(const QString& section, const QString& key, const QString& def
     buffer.replace(0, stored, value->left(stored));
     buffer[stored] = QChar(u'\0');
     return stored;
+}
+
+} // namespace
+
+int readIniString(const QString& section, const QString& key, const QString& defaultText, QString& buffer,
+                  int size, const QString& fileName)
+{
+    if (size <= 0)
+        return 0;
+    std::optional<QString> value;
+    if (!fileName.isEmpty()) {
+        // The file this program wrote for itself: a file planted there
+        // instead is an error, never a source of texts.
+        if (const auto bytes = readRegularFile(fileName, kMaxTextFileBytes, FileOwner::Me))
+            value = lookUp(rt::fromAnsi(*bytes), section, key);
+    }
+    return store(defaultText, buffer, size, std::move(value));
+}
+
+int readIniStringFrom(const QString& section, const QString& key, const QString& defaultText, QString& buffer,
+                      int size, const QByteArray& bytes)
+{
+    if (size <= 0)
+        return 0;
+    return store(defaultText, buffer, size, lookUp(rt::fromAnsi(bytes), section, key));
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -16,10 +17,15 @@ namespace platform {
 // if it is shorter); the result is the number of characters stored. The file
 // is decoded as Windows-1252 and read anew on every call.
 //
-// The file must be a regular file of the current user, at most 64 KiB, and
-// is never read through a symbolic link; anything else raises a file error
+// The file must be a regular file of the current user, at most 64 KiB, in a
+// folder of the user's that others cannot write to, and is never read
+// through a symbolic link; anything else raises a file error
 // that names it (see RegularFile.h). A missing file or folder is no error.
 int readIniString(const QString& section, const QString& key, const QString& defaultText, QString& buffer,
                   int size, const QString& fileName);
+
+// The same lookup in an INI text already at hand (Windows-1252 bytes).
+int readIniStringFrom(const QString& section, const QString& key, const QString& defaultText, QString& buffer,
+                      int size, const QByteArray& bytes);
 
 } // namespace platform

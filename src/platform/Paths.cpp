@@ -1,7 +1,14 @@
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -30,6 +37,25 @@ QString executableName()
     if (!nameOverride().isEmpty())
         return nameOverride();
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+bool isSystemFolder(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    // Through links to where the folder really is.
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    if (real.isEmpty())
+        return true;
+    if (real == QLatin1String("/usr") || real.startsWith(QLatin1String("/usr/")))
+        return true;
+    struct stat st {};
+    if (::stat(QFile::encodeName(real).constData(), &st) != 0)
+        return true;
+    return st.st_uid != ::geteuid();
+#else
+    Q_UNUSED(folder);
+    return false;
+#endif
 }
 
 void setProgramFolderOverride(const QString& folder)

@@ -40,6 +40,11 @@ inline constexpr Setting kClassSetLayout{"Klassensatz", "Layout", "column"};
 // The per-user settings store. Values are texts. Writes reach the store at
 // once; a write that does not reach it raises a file error (75 Path/File
 // access error) that names the settings file.
+// The settings file is read only when it is a regular file (a FIFO or a
+// device would stall the start or never end). One that is there but cannot
+// be read (not a regular file, no permission) is reported once, by the first
+// read, with a file error that names it; every read then gives the default,
+// and every write raises the file error.
 QString getSetting(const Setting& setting);
 // The stored text, or `whenAbsent` rather than the setting's default.
 QString getSetting(const Setting& setting, const QString& whenAbsent);
@@ -50,5 +55,7 @@ void removeSetting(const Setting& setting);
 void clearSettings();
 // Where the settings are kept, for messages.
 QString settingsFileName();
+// Tests start over: the next read reports an unreadable file again.
+void forgetSettingsReport();
 
 } // namespace platform

@@ -9,9 +9,12 @@
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
 #include "support/WhenModal.h"
+#include "support/WriteFile.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -20,6 +23,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using app::frmEuro;
 
@@ -283,30 +289,174 @@ TEST_F(StartupTest, PickingEnglishOnTheNoticeLeavesTheWindowGerman)
     EXPECT_TRUE(reporter.reports.empty());
 }
 
-TEST_F(StartupTest, AnUnwritableTempFolderIsReportedAndStartUpGoesOn)
-{
-    // Below a regular file nothing can be created, not even by root.
-    QTemporaryDir dir;
-    const QString plain = dir.filePath(QStringLiteral("plain"));
-    QFile f(plain);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    const QByteArray saved = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(plain + QStringLiteral("/tmp")));
+// The environment variables of a case; restored when it goes.
+class Environment {
+  public:
+    void set(const char* name, const std::optional<QString>& value)
+    {
+        saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        if (value)
+            qputenv(name, QFile::encodeName(*value));
+        else
+            qunsetenv(name);
+    }
+    ~Environment()
+    {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->wasSet)
+                qputenv(it->name, it->value);
+            else
+                qunsetenv(it->name);
+        }
+    }
 
+  private:
+    struct Saved {
+        const char* name;
+        bool wasSet;
+        QByteArray value;
+    };
+    std::vector<Saved> saved_;
+};
+
+// Two users on one computer share the temporary folder. Whatever stands at
+// the language file's name, the window opens with its texts, after at most
+// one report.
+TEST_F(StartupTest, AnotherUsersFilesNeverStopTheStartAndAFailureIsReportedOnce)
+{
+    const bool root = ::geteuid() == 0;
+    const QString uid = QString::number(::geteuid());
+    struct Case {
+        const char* what;
+        bool needsRoot;
+        // Prepares the folders below `base`; TMPDIR and XDG_RUNTIME_DIR.
+        std::function<void(const QString& base, Environment&)> prepare;
+        size_t reports;
+        // Where the language file goes, below `base`; empty: not checked.
+        QString langFile;
+    };
+    const auto shared = [](const QString& base) {
+        const QString t = base + QStringLiteral("/shared");
+        QDir().mkpath(t);
+        ::chmod(QFile::encodeName(t).constData(), 01777);
+        return t;
+    };
+    const auto theirs = [](const QString& path) {
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    };
+    const Case cases[] = {
+        {"another user's ~tmp.lng in the shared temporary folder", true,
+         [&](const QString& base, Environment& env) {
+             const QString t = shared(base);
+             writeFile(t + QStringLiteral("/~tmp.lng"), "[lang]\r\n");
+             ::chmod(QFile::encodeName(t + QStringLiteral("/~tmp.lng")).constData(), 0600);
+             theirs(t + QStringLiteral("/~tmp.lng"));
+             env.set("TMPDIR", t);
+             env.set("XDG_RUNTIME_DIR", std::nullopt);
+         },
+         0, QStringLiteral("/shared/numivo-") + uid + QStringLiteral("/~tmp.lng")},
+        {"another user's ~tmp.lng in /tmp, the runtime folder private", true,
+         [&](const QString& base, Environment& env) {
+             const QString t = shared(base);
+             writeFile(t + QStringLiteral("/~tmp.lng"), "[lang]\r\n");
+             theirs(t + QStringLiteral("/~tmp.lng"));
+             const QString runtime = base + QStringLiteral("/runtime");
+             QDir().mkpath(runtime);
+             ::chmod(QFile::encodeName(runtime).constData(), 0700);
+             env.set("TMPDIR", t);
+             env.set("XDG_RUNTIME_DIR", runtime);
+         },
+         0, QStringLiteral("/runtime/~tmp.lng")},
+        {"our folder in the shared temporary folder made first by another user",
+         true,
+         [&](const QString& base, Environment& env) {
+             const QString t = shared(base);
+             const QString ours = t + QStringLiteral("/numivo-") + uid;
+             QDir().mkpath(ours);
+             ::chmod(QFile::encodeName(ours).constData(), 0700);
+             theirs(ours);
+             env.set("TMPDIR", t);
+             env.set("XDG_RUNTIME_DIR", std::nullopt);
+         },
+         1,
+         {}},
+        {"a FIFO at the name in the user's own temporary folder", false,
+         [&](const QString& base, Environment& env) {
+             const QString t = base + QStringLiteral("/own");
+             QDir().mkpath(t);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(t + QStringLiteral("/~tmp.lng")).constData(), 0600), 0);
+             env.set("TMPDIR", t);
+         },
+         1, QStringLiteral("/own/~tmp.lng")},
+        {"TMPDIR below a regular file", false,
+         [&](const QString& base, Environment& env) {
+             writeFile(base + QStringLiteral("/plain"), "");
+             env.set("TMPDIR", base + QStringLiteral("/plain/tmp"));
+         },
+         1, QStringLiteral("/plain/tmp/~tmp.lng")},
+    };
+    for (const Case& c : cases) {
+        if (c.needsRoot && !root)
+            continue; // handing a file to another user needs root
+        for (const int16_t answer : {rt::AnswerIgnore, rt::AnswerCancel}) {
+            SetUp();
+            reporter.reports.clear();
+            reporter.fallback = answer;
+            QTemporaryDir dir;
+            Environment env;
+            c.prepare(dir.path(), env);
+            frmEuro w;
+            size_t beforeWindow = 0;
+            load(w, [&](info::frmInfo&) { beforeWindow = reporter.reports.size(); });
+            EXPECT_EQ(beforeWindow, c.reports) << c.what << " " << answer;
+            EXPECT_EQ(reporter.reports.size(), c.reports) << c.what << " " << answer;
+            for (const auto& r : reporter.reports) {
+                EXPECT_EQ(r.procedure, QStringLiteral("SaveResItemToDisk")) << c.what;
+                EXPECT_EQ(r.error.line, 50170) << c.what;
+                EXPECT_TRUE(r.error.description.contains(QStringLiteral("~tmp.lng"))) << c.what;
+            }
+            EXPECT_TRUE(w.isVisible()) << c.what;
+            EXPECT_EQ(texts(w), kGerman) << c.what << " " << answer;
+            if (!c.langFile.isEmpty()) {
+                EXPECT_EQ(LangFile, dir.path() + c.langFile) << c.what;
+            }
+            if (c.reports == 0) {
+                QFile file(LangFile);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.what;
+                EXPECT_EQ(file.readAll(), lang::languageTable()) << c.what;
+            }
+            // The switch to another language reads the table too, silently.
+            LangNo = 2000;
+            w.Sprache();
+            EXPECT_EQ(texts(w), kSpanish) << c.what;
+            EXPECT_EQ(reporter.reports.size(), c.reports) << c.what;
+        }
+    }
+}
+
+// A settings file that cannot be read (here a FIFO, which would hold the
+// start for ever) is reported once; the program then starts with the
+// defaults, in German.
+TEST_F(StartupTest, AnUnreadableSettingsFileIsReportedOnceAndTheDefaultsApply)
+{
+    const QString file = platform::settingsFileName();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile::remove(file);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    platform::forgetSettingsReport();
+    ::alarm(60);
     frmEuro w;
     load(w);
-    qputenv("TMPDIR", saved);
-
-    ASSERT_FALSE(reporter.reports.empty());
-    for (const auto& r : reporter.reports) {
-        EXPECT_EQ(r.module, QStringLiteral("ModResFiles"));
-        EXPECT_EQ(r.procedure, QStringLiteral("SaveResItemToDisk"));
-    }
-    EXPECT_EQ(reporter.reports[0].error.line, 50170);
+    ::alarm(0);
+    QFile::remove(file);
+    platform::forgetSettingsReport();
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].procedure, QStringLiteral("Form_Load"));
+    EXPECT_EQ(reporter.reports[0].error.line, 50070);
+    EXPECT_TRUE(reporter.reports[0].error.description.contains(file));
+    EXPECT_EQ(StartValue, 0);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Numivo  1.10.0112"));
-    EXPECT_EQ(texts(w), kEmpty);
+    EXPECT_EQ(texts(w), kGerman);
 }
 
 // "Cancel" to a report in the load handler leaves start-up before the main

@@ -3,7 +3,8 @@
 add_executable(test_e2e
     ${CMAKE_CURRENT_LIST_DIR}/ClassSetCupsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CupsQueue.cpp ${CMAKE_CURRENT_LIST_DIR}/CupsQueue.h
-    ${CMAKE_CURRENT_LIST_DIR}/NumivoPrintTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PrintRunCupsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NumivoPrintTest.cpp ${CMAKE_CURRENT_LIST_DIR}/NumivoPrintFilesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrintRunCupsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtPrinterCupsTest.cpp)
 target_link_libraries(test_e2e PRIVATE numivo_app numivo_lang numivo_money numivo_printing numivo_platform numivo_runtime numivo_test_support Qt6::Svg
                                        numivo_flags ${CMAKE_DL_LIBS})

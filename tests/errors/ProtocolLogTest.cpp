@@ -1,8 +1,13 @@
 // The error log: byte for byte, and where it goes when the program's folder
 // takes no files.
+#include "errors/ProtocolLog.h"
 #include "DialogDriver.h"
 #include "ReporterFixture.h"
+#include "platform/Paths.h"
 #include "runtime/VbError.h"
+#include "support/QStringPrinting.h"
+#include "support/SmallDisk.h"
+#include "support/WriteFile.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -249,6 +254,89 @@ TEST_F(ProtocolLog, APlantedLogIsLeftAloneAndTheProtocolGoesToTheUserDataFolder)
         EXPECT_TRUE(log.readAll().contains("          Modul:\tmodTest\r\n")) << c.what;
     }
     QFile::remove(fallbackLog);
+}
+
+} // namespace
+
+namespace {
+
+// Saving on a full disk: the protocol saved before stays as it was, nothing
+// else is left on the disk, and the reason says so.
+TEST(SavedProtocol, AFullDiskKeepsTheOldOneAndSaysSo)
+{
+    SmallDisk disk(8);
+    NUMIVO_REQUIRE_SMALL_DISK(disk);
+    const QString path = disk.filePath(QStringLiteral("Numivo.ERR"));
+    writeFile(path, "the old protocol\r\n\r\n");
+    {
+        // The rest of the disk is taken.
+        QFile filler(disk.filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    QString error;
+    EXPECT_FALSE(errors::writeProtocol(path, QString(3000, u'-'), error));
+    EXPECT_TRUE(error.contains(QStringLiteral("No space left on device"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("unchanged"))) << error.toStdString();
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the old protocol\r\n\r\n"));
+    QStringList left = disk.entries();
+    left.sort();
+    EXPECT_EQ(left, (QStringList{QStringLiteral("Numivo.ERR"), QStringLiteral("filler")}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SystemFolder, UsrAndFoldersOfOthersBelongToTheSystem)
+{
+    QTemporaryDir dir;
+    const QString own = dir.path();
+    const QString linkToUsr = dir.filePath(QStringLiteral("lib"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/lib"), linkToUsr));
+    const struct {
+        QString folder;
+        bool system;
+    } cases[] = {
+        {QStringLiteral("/usr"), true},
+        {QStringLiteral("/usr/lib"), true},
+        {linkToUsr, true}, // where it really is counts
+        {own, false},      // a build in a folder of one's own
+        {dir.filePath(QStringLiteral("missing")), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::isSystemFolder(c.folder), c.system) << c.folder.toStdString();
+}
+
+// An installed program writes nothing into its own folder, even as root, who
+// could: the log and the saved protocol go to the per-user data folder.
+TEST_F(ProtocolLog, AProgramFolderOfTheSystemGetsNoFilesEvenFromRoot)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "handing a folder to another user needs root";
+    const QString installed = folder.filePath(QStringLiteral("installed"));
+    ASSERT_TRUE(QDir().mkdir(installed));
+    ASSERT_EQ(::chown(QFile::encodeName(installed).constData(), 65534, 65534), 0);
+    platform::setProgramFolderOverride(installed);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QFile::remove(QDir(data).filePath(QStringLiteral("Numivo.EPT")));
+
+    DialogDriver driver;
+    driver.press(rt::AnswerIgnore);
+    int16_t target = 3;
+    int afterwards = 0;
+    alwaysFails(target, afterwards);
+
+    EXPECT_TRUE(QDir(installed).isEmpty());
+    QFile log(QDir(data).filePath(QStringLiteral("Numivo.EPT")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("          Modul:\tmodTest\r\n"));
+    log.remove();
+    EXPECT_EQ(errors::savedProtocolPath(), QDir(data).filePath(QStringLiteral("Numivo.ERR")));
 }
 
 } // namespace

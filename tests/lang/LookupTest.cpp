@@ -79,7 +79,10 @@ TEST_F(GetLangTest, CutsALongValueTo254Characters)
 // is refused by the writer at start-up; the lookups must refuse it too, with
 // a report that names it, and give the empty text: never hang on a FIFO, read
 // a device without end, or show texts that someone else wrote.
-TEST_F(GetLangTest, APlantedLanguageFileIsReportedAndGivesNoTexts)
+// A language file that cannot be read back is reported once, whatever the
+// answer; that text and every later one come from the table the program
+// carries, so no window is left blank and no storm of reports follows.
+TEST_F(GetLangTest, APlantedLanguageFileIsReportedOnceAndTheTableServesTheTexts)
 {
     const bool root = ::geteuid() == 0;
     struct Case {
@@ -109,19 +112,49 @@ TEST_F(GetLangTest, APlantedLanguageFileIsReportedAndGivesNoTexts)
     for (const Case& c : cases) {
         if (!root && std::string(c.what) == "another user's")
             continue; // handing a file to another user needs root
-        QFile::remove(LangFile);
-        c.plant();
-        reporter.fallback = rt::AnswerCancel;
-        reporter.reports.clear();
-        EXPECT_EQ(GetLang(103), QString()) << c.what;
-        ASSERT_EQ(reporter.reports.size(), 1u) << c.what;
-        EXPECT_EQ(reporter.reports[0].module, QStringLiteral("Allgemein")) << c.what;
-        EXPECT_EQ(reporter.reports[0].procedure, QStringLiteral("GetLang")) << c.what;
-        EXPECT_EQ(reporter.reports[0].error.line, 50080) << c.what;
-        EXPECT_EQ(reporter.reports[0].error.number, c.number) << c.what;
-        EXPECT_TRUE(reporter.reports[0].error.description.contains(LangFile)) << c.what;
+        for (const int16_t answer : {rt::AnswerCancel, rt::AnswerIgnore, rt::AnswerRetry}) {
+            QFile::remove(LangFile);
+            c.plant();
+            lang::setLanguageFileUsable(LangFile, true);
+            reporter.answer({answer});
+            reporter.fallback = rt::AnswerCancel;
+            reporter.reports.clear();
+            EXPECT_EQ(GetLang(103), QStringLiteral("Drucken")) << c.what << answer;
+            EXPECT_EQ(GetLang(1132), QStringLiteral("End")) << c.what << answer;
+            EXPECT_EQ(GetLang(3103), QString()) << c.what << answer;
+            ASSERT_EQ(reporter.reports.size(), 1u) << c.what << answer;
+            EXPECT_EQ(reporter.reports[0].module, QStringLiteral("Allgemein")) << c.what;
+            EXPECT_EQ(reporter.reports[0].procedure, QStringLiteral("GetLang")) << c.what;
+            EXPECT_EQ(reporter.reports[0].error.line, 50080) << c.what;
+            EXPECT_EQ(reporter.reports[0].error.number, c.number) << c.what;
+            EXPECT_TRUE(reporter.reports[0].error.description.contains(LangFile)) << c.what;
+        }
     }
     QFile::remove(LangFile);
+    // Written whole again, the file is read again.
+    SaveResItemToDisk(1000, QStringLiteral("CUSTOM"), LangFile);
+    writeFile(LangFile, "[lang]\r\n0103 = from the file\r\n");
+    EXPECT_EQ(GetLang(103), QStringLiteral("from the file"));
+}
+
+// The folder is checked at every use: a file in a folder that others can
+// write to could have been put there by anyone.
+TEST_F(GetLangTest, ALanguageFileInAFolderOthersCanWriteToIsReportedOnce)
+{
+    QTemporaryDir dir;
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkdir(shared));
+    LangFile = shared + QStringLiteral("/~tmp.lng");
+    writeFile(LangFile, "[lang]\r\n0103 = planted\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    reporter.fallback = rt::AnswerIgnore;
+    EXPECT_EQ(GetLang(103), QStringLiteral("Drucken"));
+    EXPECT_EQ(GetLang(139), QStringLiteral("M\u00FCnzen"));
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].error.number, rt::ErrPermissionDenied);
+    EXPECT_TRUE(
+        reporter.reports[0].error.description.contains(QStringLiteral("others can write to the folder")))
+        << reporter.reports[0].error.description.toStdString();
 }
 
 TEST(IniReader, BehavesAsTheProfileStringQuery)

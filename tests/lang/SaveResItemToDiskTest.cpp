@@ -115,26 +115,32 @@ TEST_F(SaveTest, RefusesAFileOfAnotherUser)
     EXPECT_EQ(reporter.reports[0].error.number, rt::ErrPermissionDenied);
 }
 
-TEST_F(SaveTest, AnUnwritableFolderIsReportedAndLookupsGiveEmptyTexts)
+// Reported once, whatever the answer, with the file and the reason; the
+// lookups then take the table the program carries, without a word more.
+TEST_F(SaveTest, AnUnwritableFolderIsReportedOnceAndLookupsUseTheTable)
 {
     // Below a regular file nothing can be created, not even by root.
     const QString file = dir.filePath(QStringLiteral("plain"));
     writeFile(file, "x");
     target = file + QStringLiteral("/sub/~tmp.lng");
-    reporter.fallback = rt::AnswerIgnore;
-    save();
+    for (const int16_t answer : {rt::AnswerIgnore, rt::AnswerCancel}) {
+        reporter.reports.clear();
+        reporter.fallback = answer;
+        save();
 
-    ASSERT_FALSE(reporter.reports.empty());
-    EXPECT_EQ(reporter.reports[0].procedure, QStringLiteral("SaveResItemToDisk"));
-    EXPECT_EQ(reporter.reports[0].error.line, 50170);
-    EXPECT_EQ(reporter.reports[0].error.number, rt::ErrPathNotFound);
-    EXPECT_TRUE(reporter.reports[0].error.description.contains(target));
-    // Ignoring the open lets the write fail in turn; nothing else happens.
-    for (const auto& r : reporter.reports)
-        EXPECT_EQ(r.module, QStringLiteral("ModResFiles"));
+        ASSERT_EQ(reporter.reports.size(), 1u) << answer;
+        EXPECT_EQ(reporter.reports[0].procedure, QStringLiteral("SaveResItemToDisk"));
+        EXPECT_EQ(reporter.reports[0].error.line, 50170);
+        EXPECT_EQ(reporter.reports[0].error.number, rt::ErrPathNotFound);
+        EXPECT_TRUE(reporter.reports[0].error.description.contains(target));
+        EXPECT_TRUE(reporter.reports[0].error.description.contains(QStringLiteral("Not a directory")))
+            << reporter.reports[0].error.description.toStdString();
 
-    LangFile = target;
-    EXPECT_EQ(GetLang(103), QString());
+        LangFile = target;
+        EXPECT_EQ(GetLang(103), QStringLiteral("Drucken"));
+        EXPECT_EQ(GetLang(2139), QStringLiteral("Monedas"));
+        EXPECT_EQ(reporter.reports.size(), 1u) << answer;
+    }
 }
 
 TEST_F(SaveTest, AnUnknownResourceIsReportedAtItsLoad)
