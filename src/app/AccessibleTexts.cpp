@@ -44,6 +44,8 @@ void name(QWidget* w, const QString& name, const QString& description)
 
 // The language the main window's texts were last applied in.
 const char* const kSpokenLangNo = "numivoAccessibleLangNo";
+// Set on the preview once its name is watched.
+const char* const kWatched = "numivoAccessibleWatched";
 
 // The preview: a picture whose name tells what it shows now.
 class PreviewAccessible : public QAccessibleWidget {
@@ -61,12 +63,75 @@ class PreviewAccessible : public QAccessibleWidget {
     }
 };
 
+// The options: Qt's own interface toggles a radio button for "Toggle"
+// without the click that makes the choice, so the option would look chosen
+// while the preview and the print run keep the old one. Both actions click.
+class OptionAccessible : public QAccessibleWidget {
+  public:
+    explicit OptionAccessible(QRadioButton* option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = option()->isChecked();
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty())
+            s = plainName(option()->text());
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{toggleAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == toggleAction() || action == pressAction()) {
+            if (option()->isEnabled())
+                option()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    QRadioButton* option() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+// Tells screen readers when the preview's name changed: they keep the names
+// they have read until told. The preview is painted after every redraw.
+class PreviewWatch : public QObject {
+  public:
+    PreviewWatch(frmEuro& w) : QObject(w.Bild), window_(w) { w.Bild->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const QVariant langNo = window_.property(kSpokenLangNo);
+            const QString name = previewName(window_, static_cast<int16_t>(langNo.toInt()));
+            if (langNo.isValid() && name != window_.Bild->accessibleName())
+                window_.Bild->setAccessibleName(name); // sends the change
+        }
+        return false;
+    }
+
+  private:
+    frmEuro& window_;
+};
+
 // A plain widget as a window has the role of a client area (a filler to
 // AT-SPI); the main window is a frame, named by its title.
 QAccessibleInterface* roleFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("app::frmEuro"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String("QRadioButton")) {
+        auto* option = static_cast<QRadioButton*>(object);
+        if (qobject_cast<frmEuro*>(option->window()))
+            return new OptionAccessible(option);
+    }
     // The preview box has no meta-object of its own: it is asked for as a
     // plain widget.
     if (className == QLatin1String("QWidget")) {
@@ -76,8 +141,8 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object)
     return nullptr;
 }
 
-// Once per program, before the first window is shown: an interface made
-// before it keeps its role.
+} // namespace
+
 void installAccessibleRoles()
 {
     static const bool installed = [] {
@@ -86,8 +151,6 @@ void installAccessibleRoles()
     }();
     (void)installed;
 }
-
-} // namespace
 
 QString plainName(const QString& caption)
 {
@@ -130,6 +193,10 @@ void applyAccessibleTexts(frmEuro& w, int16_t langNo)
     auto ours = [&](T which) { return lang::programText(which, langNo); };
     installAccessibleRoles();
     w.setProperty(kSpokenLangNo, langNo);
+    if (!w.Bild->property(kWatched).toBool()) {
+        new PreviewWatch(w);
+        w.Bild->setProperty(kWatched, true);
+    }
 
     name(w.PicBut[frmEuro::kPrintCommand], tableOr(langNo, 103, T::PrintName), ours(T::PrintDescription));
     name(w.PicBut[frmEuro::kPrinterSetupCommand], tableOr(langNo, 104, T::PrintSettingsName),

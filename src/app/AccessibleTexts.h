@@ -24,6 +24,12 @@ void applyAccessibleTexts(frmEuro& w, int16_t langNo);
 // language is the one the window's texts were last applied in.
 QString previewName(const frmEuro& w, int16_t langNo);
 
+// Gives the main window the role of a frame (a plain widget as a window
+// has none), the preview the role of a picture, and the options an action
+// that really chooses. Interfaces are made once per control and kept, so
+// this runs before the window's controls are made.
+void installAccessibleRoles();
+
 // A language-table caption or tooltip as a name: "&Vorderseite:" gives
 // "Vorderseite", "Druckereinstellungen..." gives "Druckereinstellungen".
 QString plainName(const QString& caption);

@@ -196,4 +196,22 @@ TEST_F(AccessibleTexts, TheWindowAndItsFramesAreNamedAndThePreviewSaysWhatItShow
     EXPECT_EQ(nameOf(w.Bild), QString::fromUtf8("5 \u00D7 5 EUR, back, page 1 of 1"));
 }
 
+// A screen reader's "Toggle" or "Press" on an option chooses it, as a click
+// does: the page follows, not only the mark.
+TEST_F(AccessibleTexts, AnOptionsActionsChooseIt)
+{
+    frmEuro w;
+    speak(w, 0);
+    for (const auto& [action, index] : {std::pair{QAccessibleActionInterface::toggleAction(), 8},
+                                        std::pair{QAccessibleActionInterface::pressAction(), 15}}) {
+        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(w.optIndex[index]);
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->role(), QAccessible::RadioButton);
+        ASSERT_NE(option->actionInterface(), nullptr);
+        option->actionInterface()->doAction(action);
+        EXPECT_EQ(w.page.SelIndex, index) << action.toStdString();
+        EXPECT_TRUE(option->state().checked);
+    }
+}
+
 } // namespace
