@@ -16,8 +16,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
 #include <QSvgRenderer>
 
 namespace info {
@@ -123,10 +123,12 @@ void FlagButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (picture_)
         picture_->render(&p, QRectF(rect()));
+    // The flag that has the keyboard focus is framed in the highlight
+    // colour (the style's focus frame is too faint on a flag).
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 
