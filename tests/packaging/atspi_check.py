@@ -82,10 +82,13 @@ def press(node, action="Press"):
         node.queryAction().doAction(a[action])
 
 
-def wait_for(what, find, seconds=30):
+def wait_for(what, find, seconds=60):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        found = find()
+        try:
+            found = find()
+        except Exception:  # the accessibility bus is still starting
+            found = None
         if found is not None:
             return found
         time.sleep(0.2)
