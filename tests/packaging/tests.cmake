@@ -31,3 +31,6 @@ if(NUMIVO_DBUS_RUN_SESSION AND NUMIVO_XVFB_RUN AND EXISTS /usr/bin/python3 AND N
         set_tests_properties(AtSpi.ReadsTheWindow.${language} PROPERTIES TIMEOUT 180 RESOURCE_LOCK xvfb_display)
     endforeach()
 endif()
+
+# The HTML guide holds the README's user's part, with its pictures.
+add_test(NAME Packaging.GuideIsTheUsersPart COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/readme_html_test.py)
