@@ -14,7 +14,9 @@ packages=(
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     xvfb xauth x11-apps imagemagick
     libx11-dev libxdamage-dev # bench/startup.sh watches the windows being drawn
-    librsvg2-bin # bench/pdf.sh's peer
+    librsvg2-bin # bench/pdf.sh's peer; the package's PNG icons
+    lintian desktop-file-utils appstream help2man python3-markdown # the package and its checks
+    dbus at-spi2-core python3-pyatspi # the AT-SPI test of the installed window
 )
 
 missing=()

@@ -2,81 +2,29 @@
 
 #include "app/frmEuro.h"
 #include "lang/Allgemein.h"
+#include "lang/ProgramTexts.h"
 #include "money/PreviewBox.h"
 #include "money/Selection.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
-#include <array>
+#include <cmath>
 #include <limits>
 
 namespace app {
 
 namespace {
 
-using Texts = std::array<const char*, 4>; // German, English, Spanish, Italian
-
-// One row per text, in the order of AccessibleText.
-constexpr Texts kTexts[] = {
-    {"Drucken", "Print", "Imprimir", "Stampa"},
-    {"Druckereinstellungen", "Printer settings", "Configurar impresora", "Impostazioni stampante"},
-    {"Programm beenden", "End program", "Fin del programa", "Finire il gioco"},
-    {"Hilfe", "Help", "Ayuda", "Aiuto"},
-    {"Vorderseite", "Front", "Anverso", "Fronte"},
-    {"R\u00FCckseite", "Back", "Reverso", "Retro"},
-    {"Kopien", "Copies", "Copias", "Copie"},
-    {"M\u00FCnzen", "Coins", "Monedas", "Monete"},
-    {"Vorschau", "Preview", "Vista previa", "Anteprima"},
-    {"Druckt ein Blatt der gew\u00E4hlten Seite, in der Zahl der Kopien",
-     "Prints one sheet of the chosen side, in the number of copies set",
-     "Imprime una hoja de la cara elegida, con el n\u00FAmero de copias indicado",
-     "Stampa un foglio del lato scelto, nel numero di copie indicato"},
-    {"W\u00E4hlt den Drucker und das Papier", "Chooses the printer and the paper",
-     "Elige la impresora y el papel", "Sceglie la stampante e la carta"},
-    {"Beendet das Programm", "Ends the program", "Cierra el programa", "Chiude il programma"},
-    {"\u00D6ffnet das Hilfemen\u00FC: Homepage, E-Mail und \u00DCber",
-     "Opens the help menu: home page, email and about",
-     "Abre el men\u00FA de ayuda: p\u00E1gina web, correo y acerca de",
-     "Apre il menu di aiuto: sito web, posta elettronica e informazioni"},
-    {"Zeigt das Programm auf %1", "Shows the program in %1", "Muestra el programa en %1",
-     "Mostra il programma in %1"},
-    {"Die Vorderseite des Scheins zu %1", "The front of the %1 note", "El anverso del billete de %1",
-     "Il fronte della banconota da %1"},
-    {"Die R\u00FCckseite des Scheins zu %1", "The back of the %1 note", "El reverso del billete de %1",
-     "Il retro della banconota da %1"},
-    {"Die gemeinsamen Seiten der acht Euro-M\u00FCnzen", "The common sides of the eight euro coins",
-     "Las caras comunes de las ocho monedas de euro", "Le facce comuni delle otto monete in euro"},
-    {"Die nationalen Seiten der M\u00FCnzen aus zw\u00F6lf L\u00E4ndern",
-     "The national sides of the coins of twelve countries",
-     "Las caras nacionales de las monedas de doce pa\u00EDses",
-     "Le facce nazionali delle monete di dodici paesi"},
-    {"Wie viele Kopien gedruckt werden, 1 bis 10", "How many copies are printed, 1 to 10",
-     "Cu\u00E1ntas copias se imprimen, de 1 a 10", "Quante copie vengono stampate, da 1 a 10"},
-    {"Die Seite, wie sie gedruckt wird", "The page as it will be printed",
-     "La p\u00E1gina tal como se imprimir\u00E1", "La pagina come verr\u00E0 stampata"},
-    {"%1, %2", "%1, %2", "%1, %2", "%1, %2"},
-};
-static_assert(std::size(kTexts) == static_cast<size_t>(AccessibleText::OptionName) + 1);
-
-size_t languageOf(int16_t langNo)
-{
-    switch (langNo) {
-    case 0:
-        return 0;
-    case 2000:
-        return 2;
-    case 3000:
-        return 3;
-    default:
-        return 1;
-    }
-}
+using lang::ProgramText;
 
 // The language table's text for `id` as a name, or `ours` where the table
 // holds none for this language.
-QString tableOr(int16_t langNo, int16_t id, AccessibleText ours)
+QString tableOr(int16_t langNo, int16_t id, ProgramText ours)
 {
     // A key beyond the 16-bit range is already reported once by Sprache
     // for the visible text; the name then falls back to our own text.
@@ -85,7 +33,7 @@ QString tableOr(int16_t langNo, int16_t id, AccessibleText ours)
         if (!text.isEmpty())
             return text;
     }
-    return accessibleText(ours, langNo);
+    return lang::programText(ours, langNo);
 }
 
 void name(QWidget* w, const QString& name, const QString& description)
@@ -94,11 +42,114 @@ void name(QWidget* w, const QString& name, const QString& description)
     w->setAccessibleDescription(description);
 }
 
+// The language the main window's texts were last applied in.
+const char* const kSpokenLangNo = "numivoAccessibleLangNo";
+// Set on the preview once its name is watched.
+const char* const kWatched = "numivoAccessibleWatched";
+
+// The preview: a picture whose name tells what it shows now.
+class PreviewAccessible : public QAccessibleWidget {
+  public:
+    explicit PreviewAccessible(QWidget* preview) : QAccessibleWidget(preview, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* w = qobject_cast<const frmEuro*>(widget()->window());
+        if (t == QAccessible::Name && w) {
+            const QVariant langNo = w->property(kSpokenLangNo);
+            if (langNo.isValid())
+                return previewName(*w, static_cast<int16_t>(langNo.toInt()));
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The options: Qt's own interface toggles a radio button for "Toggle"
+// without the click that makes the choice, so the option would look chosen
+// while the preview and the print run keep the old one. Both actions click.
+class OptionAccessible : public QAccessibleWidget {
+  public:
+    explicit OptionAccessible(QRadioButton* option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = option()->isChecked();
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty())
+            s = plainName(option()->text());
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{toggleAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == toggleAction() || action == pressAction()) {
+            if (option()->isEnabled())
+                option()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    QRadioButton* option() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+// Tells screen readers when the preview's name changed: they keep the names
+// they have read until told. The preview is painted after every redraw.
+class PreviewWatch : public QObject {
+  public:
+    PreviewWatch(frmEuro& w) : QObject(w.Bild), window_(w) { w.Bild->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const QVariant langNo = window_.property(kSpokenLangNo);
+            const QString name = previewName(window_, static_cast<int16_t>(langNo.toInt()));
+            if (langNo.isValid() && name != window_.Bild->accessibleName())
+                window_.Bild->setAccessibleName(name); // sends the change
+        }
+        return false;
+    }
+
+  private:
+    frmEuro& window_;
+};
+
+// A plain widget as a window has the role of a client area (a filler to
+// AT-SPI); the main window is a frame, named by its title.
+QAccessibleInterface* roleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("app::frmEuro"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String("QRadioButton")) {
+        auto* option = static_cast<QRadioButton*>(object);
+        if (qobject_cast<frmEuro*>(option->window()))
+            return new OptionAccessible(option);
+    }
+    // The preview box has no meta-object of its own: it is asked for as a
+    // plain widget.
+    if (className == QLatin1String("QWidget")) {
+        if (auto* preview = dynamic_cast<money::PreviewBox*>(object))
+            return new PreviewAccessible(preview);
+    }
+    return nullptr;
+}
+
 } // namespace
 
-QString accessibleText(AccessibleText which, int16_t langNo)
+void installAccessibleRoles()
 {
-    return QString::fromUtf8(kTexts[static_cast<size_t>(which)][languageOf(langNo)]);
+    static const bool installed = [] {
+        QAccessible::installFactory(roleFactory);
+        return true;
+    }();
+    (void)installed;
 }
 
 QString plainName(const QString& caption)
@@ -113,10 +164,39 @@ QString plainName(const QString& caption)
     return s.trimmed();
 }
 
+QString previewName(const frmEuro& w, int16_t langNo)
+{
+    using T = ProgramText;
+    const money::Selection sel(w.page.SelIndex);
+    const float n = w.page.NotesPerPage;
+    if (!sel.isValid() || !std::isfinite(n) || n < 1 || n > 1000) // nothing drawn yet
+        return lang::programText(T::PreviewName, langNo);
+    int count = static_cast<int>(n);
+    QString picture;
+    if (sel.isNote()) {
+        picture = w.optIndex[static_cast<size_t>(sel.index())]->text().trimmed();
+    } else {
+        picture = tableOr(langNo, 139, T::CoinsName);
+        // Rows beyond the twelve countries stay empty.
+        if (sel.isNationalCoinSides())
+            count = std::min(count, money::Selection::kCountries);
+    }
+    const bool front = sel.face() == money::Selection::Face::Front;
+    return lang::programText(T::PreviewContent, langNo)
+        .arg(count)
+        .arg(picture, lang::programText(front ? T::PreviewFront : T::PreviewBack, langNo));
+}
+
 void applyAccessibleTexts(frmEuro& w, int16_t langNo)
 {
-    using T = AccessibleText;
-    auto ours = [&](T which) { return accessibleText(which, langNo); };
+    using T = ProgramText;
+    auto ours = [&](T which) { return lang::programText(which, langNo); };
+    installAccessibleRoles();
+    w.setProperty(kSpokenLangNo, langNo);
+    if (!w.Bild->property(kWatched).toBool()) {
+        new PreviewWatch(w);
+        w.Bild->setProperty(kWatched, true);
+    }
 
     name(w.PicBut[frmEuro::kPrintCommand], tableOr(langNo, 103, T::PrintName), ours(T::PrintDescription));
     name(w.PicBut[frmEuro::kPrinterSetupCommand], tableOr(langNo, 104, T::PrintSettingsName),
@@ -125,8 +205,8 @@ void applyAccessibleTexts(frmEuro& w, int16_t langNo)
     name(w.PicBut[frmEuro::kHelpCommand], tableOr(langNo, 134, T::HelpName), ours(T::HelpDescription));
     for (int i = frmEuro::kGermanCommand; i <= frmEuro::kItalianCommand; ++i) {
         // The language buttons' tooltips are each language's own name.
-        const QString language = w.PicBut[i]->toolTip();
-        name(w.PicBut[i], language, ours(T::LanguageDescription).arg(language));
+        const auto language = static_cast<lang::Language>(i - frmEuro::kGermanCommand);
+        name(w.PicBut[i], w.PicBut[i]->toolTip(), ours(lang::showIn(language)));
     }
 
     const QString front = tableOr(langNo, 106, T::FrontName);
@@ -148,7 +228,12 @@ void applyAccessibleTexts(frmEuro& w, int16_t langNo)
          ours(T::OptionName).arg(coins, back), ours(T::NationalCoinsDescription));
 
     name(w.txtCopy, tableOr(langNo, 108, T::CopiesName), ours(T::CopiesDescription));
-    name(w.Bild, ours(T::PreviewName), ours(T::PreviewDescription));
+    w.Bild->setAccessibleDescription(ours(T::PreviewDescription));
+
+    // The frames show no text of their own.
+    w.lblToolbar->setAccessibleName(ours(T::WindowToolbar));
+    w.shpBlatt[0]->setAccessibleName(ours(T::WindowPageShadow));
+    w.Frame1->setAccessibleName(ours(T::WindowChoicePanel));
 }
 
 } // namespace app

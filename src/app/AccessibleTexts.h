@@ -14,37 +14,21 @@ class frmEuro;
 //
 // A name comes from the language table (the tooltip or caption the window
 // shows, without its access-key "&" and trailing "..." or ":") where the
-// table holds a text for the current language; the texts of our own below
-// fill the gaps and give every description.
+// table holds a text for the current language; the program's own texts
+// (lang/ProgramTexts) fill the gaps and give every description.
 void applyAccessibleTexts(frmEuro& w, int16_t langNo);
 
-// Our own texts, in German, English, Spanish and Italian. Unknown
-// languages get the English ones: a control without a name is unusable
-// with a screen reader.
-enum class AccessibleText {
-    PrintName,
-    PrintSettingsName,
-    EndName,
-    HelpName,
-    FrontName,
-    BackName,
-    CopiesName,
-    CoinsName,
-    PreviewName,
-    PrintDescription,
-    PrintSettingsDescription,
-    EndDescription,
-    HelpDescription,
-    LanguageDescription, // %1: the language's own name
-    FrontDescription,    // %1: the note's value, "5 EUR"
-    BackDescription,     // %1: the note's value
-    CommonCoinsDescription,
-    NationalCoinsDescription,
-    CopiesDescription,
-    PreviewDescription,
-    OptionName, // %1: the caption, %2: the side
-};
-QString accessibleText(AccessibleText which, int16_t langNo);
+// What the preview shows, as its name: "6 × 5 EUR, front, page 1 of 1",
+// or just "Preview" before anything is drawn. A screen reader asks for it
+// at the moment it reads the preview, so it follows every redraw; the
+// language is the one the window's texts were last applied in.
+QString previewName(const frmEuro& w, int16_t langNo);
+
+// Gives the main window the role of a frame (a plain widget as a window
+// has none), the preview the role of a picture, and the options an action
+// that really chooses. Interfaces are made once per control and kept, so
+// this runs before the window's controls are made.
+void installAccessibleRoles();
 
 // A language-table caption or tooltip as a name: "&Vorderseite:" gives
 // "Vorderseite", "Druckereinstellungen..." gives "Druckereinstellungen".

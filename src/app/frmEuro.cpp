@@ -1,5 +1,6 @@
 #include "app/frmEuro.h"
 
+#include "app/AccessibleTexts.h"
 #include "app/WindowFit.h"
 
 #include "money/Catalogue.h"
@@ -85,6 +86,7 @@ void whiteText(QWidget* w)
 
 frmEuro::frmEuro()
 {
+    installAccessibleRoles();
     createControls();
     wireSelection();
     wireToolbar();

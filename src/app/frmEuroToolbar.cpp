@@ -6,6 +6,7 @@
 #include "lang/ClassSetTexts.h"
 #include "lang/Globals.h"
 #include "lang/Options.h"
+#include "lang/ProgramTexts.h"
 #include "money/Drawing.h"
 #include "money/PreviewBox.h"
 #include "money/PrinterSurface.h"
@@ -37,21 +38,12 @@ const QColor kLightGrey(192, 192, 192);
 constexpr int32_t kSetupFlags =
     platform::PrinterDialog::kPrintSetup | platform::PrinterDialog::kHidePrintToFile;
 
-// Told after a print run when no printer took the page and it went to a
-// PDF file instead; by LangNo / 1000.
-const char* const kSavedAsPdf[4] = {
-    "Es ist kein Drucker eingerichtet. Die Seite wurde als PDF-Datei gespeichert:\n%1",
-    "No printer is installed. The page was saved as a PDF file:\n%1",
-    "No hay ninguna impresora instalada. La p\u00E1gina se ha guardado como archivo PDF:\n%1",
-    "Nessuna stampante installata. La pagina \u00E8 stata salvata come file PDF:\n%1",
-};
-
 void tellSavedFile(QWidget* owner, const QString& file)
 {
     if (file.isEmpty())
         return;
-    const int language = LangNo >= 0 && LangNo <= 3000 && LangNo % 1000 == 0 ? LangNo / 1000 : 1;
-    platform::msgBox(QString::fromUtf8(kSavedAsPdf[language]).arg(file),
+    // Told when no printer took the page and it went to a PDF file instead.
+    platform::msgBox(lang::programText(lang::ProgramText::SavedAsPdf, LangNo).arg(file),
                      platform::MbOkOnly | platform::MbInformation, rt::app::title(), owner);
 }
 

@@ -4,16 +4,21 @@
 #include "lang/Allgemein.h"
 #include "lang/Globals.h"
 #include "lang/Options.h"
+#include "lang/ProgramTexts.h"
 #include "lang/QtTranslations.h"
 #include "platform/EmptyTitle.h"
 #include "runtime/App.h"
 #include "runtime/Numbers.h"
 #include "runtime/Trap.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
+#include <QSvgRenderer>
 
 namespace info {
 
@@ -48,7 +53,6 @@ constexpr int kSmall = 11;
 
 const char* const kFlagPictures[4] = {":/art/about_flag_de.svg", ":/art/about_flag_gb.svg",
                                       ":/art/about_flag_es.svg", ":/art/about_flag_it.svg"};
-const char* const kFlagTips[4] = {"Deutsch", "English", "Espa\u00F1ol", "Italiano"};
 
 int px(int twips)
 {
@@ -96,6 +100,38 @@ const QString kModule = QStringLiteral("frmInfo");
 
 } // namespace
 
+FlagButton::FlagButton(const QString& resource, QWidget* parent) : QAbstractButton(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::TabFocus);
+    if (QFile::exists(resource)) {
+        picture_ = std::make_unique<QSvgRenderer>(resource);
+        if (!picture_->isValid())
+            picture_.reset();
+    }
+}
+
+FlagButton::~FlagButton() = default;
+
+bool FlagButton::hasPicture() const
+{
+    return picture_ != nullptr;
+}
+
+void FlagButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (picture_)
+        picture_->render(&p, QRectF(rect()));
+    // The flag that has the keyboard focus is framed in the highlight
+    // colour (the style's focus frame is too faint on a flag).
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
 frmInfo::frmInfo(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -127,15 +163,21 @@ frmInfo::frmInfo(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, [this] { rt::runHandler([this] { OK_Click(); }); });
 
     for (int16_t i = 0; i < 4; ++i) {
-        imgLang[i] = new ImageBox(QString::fromLatin1(kFlagPictures[i]), this);
+        imgLang[i] = new FlagButton(QString::fromLatin1(kFlagPictures[i]), this);
         imgLang[i]->setGeometry(toPixels(kImgLang[i]));
-        imgLang[i]->setToolTip(QString::fromUtf8(kFlagTips[i]));
+        // The tooltip, and the name a screen reader says: the language's
+        // name in itself.
+        imgLang[i]->setToolTip(lang::ownName(static_cast<lang::Language>(i)));
+        imgLang[i]->setAccessibleName(imgLang[i]->toolTip());
         imgLang[i]->setCursor(Qt::PointingHandCursor);
-        connect(imgLang[i], &ImageBox::clicked, this,
+        connect(imgLang[i], &FlagButton::clicked, this,
                 [this, i] { rt::runHandler([this, i] { imgLang_Click(i); }); });
     }
     // Italian is offered only by the main window's language buttons.
     imgLang[3]->hide();
+    setTabOrder(ok, imgLang[0]);
+    setTabOrder(imgLang[0], imgLang[1]);
+    setTabOrder(imgLang[1], imgLang[2]);
 
     Form_Load();
 }
@@ -151,6 +193,16 @@ void frmInfo::Sprache()
     t(50050, [&] { setFittedText(Label[0], kBig, rt::app::versionCaption()); });
     t(50060, [&] { setFittedText(Label[3], kSmall, GetLang(rt::Add16(LangNo, 116))); });
     t(50070, [&] { setFittedText(Label[4], kSmall, GetLang(rt::Add16(LangNo, 101))); });
+    nameForScreenReaders();
+}
+
+void frmInfo::nameForScreenReaders()
+{
+    // The title stays empty as designed; a screen reader still needs a name.
+    setAccessibleName(lang::programText(lang::ProgramText::AboutDialogName, LangNo));
+    for (size_t i = 0; i < imgLang.size(); ++i)
+        imgLang[i]->setAccessibleDescription(
+            lang::programText(lang::showIn(static_cast<lang::Language>(i)), LangNo));
 }
 
 void frmInfo::Form_Load()

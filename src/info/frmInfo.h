@@ -1,19 +1,43 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QLabel;
 class QPushButton;
+class QSvgRenderer;
 
 namespace info {
 
 class ImageBox;
 
+// A language flag: a picture that is a button, so that it can be reached
+// with Tab and pressed with Space, and a screen reader offers it as a
+// button named after its language. Clicking it does not take the focus
+// from OK, and Enter still presses OK.
+class FlagButton : public QAbstractButton {
+    Q_OBJECT
+  public:
+    explicit FlagButton(const QString& resource, QWidget* parent = nullptr);
+    ~FlagButton() override;
+
+    // Whether the picture could be read.
+    bool hasPicture() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::unique_ptr<QSvgRenderer> picture_;
+};
+
 // The about dialog: title and version, "Freeware", the read-me pointer and
 // the catalogue number on the disk picture, with flags that switch the
-// program's language. Constructing it loads it (Form_Load applies the texts
+// program's language. OK holds the focus and Enter presses it; the flags
+// follow it in the Tab order. Constructing it loads it (Form_Load applies the texts
 // of the current language); it keeps nothing between two showings, so each
 // showing constructs a new one, shows it with exec() and destroys it.
 class frmInfo : public QDialog {
@@ -33,7 +57,12 @@ class frmInfo : public QDialog {
     std::array<QLabel*, 5> Label{};
     ImageBox* Image1 = nullptr;
     QPushButton* ok = nullptr;
-    std::array<ImageBox*, 4> imgLang{};
+    std::array<FlagButton*, 4> imgLang{};
+
+  private:
+    // The dialog's and the flags' names and descriptions for screen
+    // readers, in the current language.
+    void nameForScreenReaders();
 };
 
 } // namespace info

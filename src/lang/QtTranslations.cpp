@@ -1,17 +1,15 @@
 #include "lang/QtTranslations.h"
 
+#include "lang/ProgramTexts.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <iterator>
 #include <memory>
 
 namespace lang {
 
 namespace {
-
-// Qt's language code for each LangNo / 1000.
-const char* const kQtLanguages[] = {"de", "en", "es", "it"};
 
 struct Installed {
     int16_t langNo = -1;
@@ -38,10 +36,11 @@ QString useQtTranslation(int16_t langNo)
     }
     now.langNo = langNo;
     now.name.clear();
-    if (langNo < 0 || langNo % 1000 != 0 || langNo / 1000 >= static_cast<int>(std::size(kQtLanguages)))
+    const std::optional<Language> language = languageOf(langNo);
+    if (!language)
         return QString();
     auto translator = std::make_unique<QTranslator>();
-    const QString name = QStringLiteral("qtbase_") + QLatin1String(kQtLanguages[langNo / 1000]);
+    const QString name = QStringLiteral("qtbase_") + languageCode(*language);
     if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return QString();
     QCoreApplication::installTranslator(translator.get());

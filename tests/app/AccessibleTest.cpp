@@ -90,12 +90,13 @@ TEST_F(AccessibleTexts, GermanAndEnglishNamesAndDescriptions)
         {w.optIndex[14], "M\u00FCnzen, Vorderseite", "Coins, Front"},
         {w.optIndex[15], "M\u00FCnzen, R\u00FCckseite", "Coins, Back"},
         {w.txtCopy, "Kopien", "Copies"},
-        {w.Bild, "Vorschau", "Preview"},
+        {w.Bild, "Vorschau", "Preview"}, // nothing drawn yet
     };
     const Expect descriptions[] = {
         {w.PicBut[0], "Druckt ein Blatt der gew\u00E4hlten Seite, in der Zahl der Kopien",
          "Prints one sheet of the chosen side, in the number of copies set"},
-        {w.PicBut[12], "Zeigt das Programm auf Espa\u00F1ol", "Shows the program in Espa\u00F1ol"},
+        {w.PicBut[11], "Zeigt das Programm auf Englisch", "Shows the program in English"},
+        {w.PicBut[12], "Zeigt das Programm auf Spanisch", "Shows the program in Spanish"},
         {w.optIndex[8], "Die R\u00FCckseite des Scheins zu 10 EUR", "The back of the 10 EUR note"},
         {w.optIndex[15], "Die nationalen Seiten der M\u00FCnzen aus zw\u00F6lf L\u00E4ndern",
          "The national sides of the coins of twelve countries"},
@@ -149,6 +150,68 @@ TEST_F(AccessibleTexts, EveryControlInEveryLanguage)
     EXPECT_EQ(nameOf(w.PicBut[2]), QStringLiteral("Finire il gioco")); // from the language table
     EXPECT_EQ(nameOf(w.optIndex[7]), QStringLiteral("5 EUR, Retro"));
     EXPECT_EQ(nameOf(w.txtCopy), QStringLiteral("Copie"));
+}
+
+// The window is a frame named by its title, and the frames inside it say
+// what they are; the preview names what it shows, in the window's language.
+TEST_F(AccessibleTexts, TheWindowAndItsFramesAreNamedAndThePreviewSaysWhatItShows)
+{
+    frmEuro w;
+    w.setWindowTitle(QStringLiteral("Numivo  1.10.0112"));
+    speak(w, 0);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Numivo  1.10.0112"));
+    for (QWidget* frame : {static_cast<QWidget*>(w.Frame1), static_cast<QWidget*>(w.shpBlatt[0])})
+        EXPECT_FALSE(nameOf(frame).isEmpty()) << frame->objectName().toStdString();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.Bild)->role(), QAccessible::Graphic);
+
+    struct Case {
+        int16_t langNo;
+        int16_t selection;
+        float pictures;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0, 0, 6, "6 \u00D7 5 EUR, Vorderseite, Seite 1 von 1"},
+        {1000, 0, 6, "6 \u00D7 5 EUR, front, page 1 of 1"},
+        {1000, 8, 6, "6 \u00D7 10 EUR, back, page 1 of 1"},
+        {2000, 13, 4, "4 \u00D7 500 EUR, reverso, p\u00E1gina 1 de 1"},
+        {3000, 14, 9, "9 \u00D7 Monete, fronte, pagina 1 di 1"},
+        // Rows beyond the twelve countries stay empty.
+        {1000, 15, 17, "12 \u00D7 Coins, back, page 1 of 1"},
+        {0, 0, 0, "Vorschau"}, // nothing drawn yet
+        {1000, 0, 0, "Preview"},
+    };
+    for (const Case& c : cases) {
+        w.page.SelIndex = c.selection;
+        w.page.NotesPerPage = c.pictures;
+        speak(w, c.langNo);
+        EXPECT_EQ(nameOf(w.Bild), QString::fromUtf8(c.name)) << c.langNo << " " << c.selection;
+    }
+    // The name follows the page without the texts being applied again.
+    w.page.SelIndex = 7;
+    w.page.NotesPerPage = 5;
+    EXPECT_EQ(nameOf(w.Bild), QString::fromUtf8("5 \u00D7 5 EUR, back, page 1 of 1"));
+}
+
+// A screen reader's "Toggle" or "Press" on an option chooses it, as a click
+// does: the page follows, not only the mark.
+TEST_F(AccessibleTexts, AnOptionsActionsChooseIt)
+{
+    frmEuro w;
+    speak(w, 0);
+    for (const auto& [action, index] : {std::pair{QAccessibleActionInterface::toggleAction(), 8},
+                                        std::pair{QAccessibleActionInterface::pressAction(), 15}}) {
+        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(w.optIndex[index]);
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->role(), QAccessible::RadioButton);
+        ASSERT_NE(option->actionInterface(), nullptr);
+        option->actionInterface()->doAction(action);
+        EXPECT_EQ(w.page.SelIndex, index) << action.toStdString();
+        EXPECT_TRUE(option->state().checked);
+    }
 }
 
 } // namespace

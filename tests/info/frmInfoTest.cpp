@@ -8,11 +8,13 @@
 #include "support/FakeReporter.h"
 #include "support/WhenModal.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using info::frmInfo;
@@ -20,6 +22,15 @@ using info::frmInfo;
 namespace {
 
 const QString kUnset = QStringLiteral("<unset>");
+
+// A key pressed and let go on `w`, as from the keyboard.
+void keyClick(QWidget* w, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
 
 QString storedSprache()
 {
@@ -72,8 +83,12 @@ TEST_F(AboutTest, IsLaidOutAsDesigned)
     EXPECT_EQ(about.ok->text(), QStringLiteral("&OK"));
     EXPECT_TRUE(about.ok->isDefault());
     EXPECT_TRUE(about.ok->font().bold());
-    for (QWidget* w : about.findChildren<QWidget*>())
-        EXPECT_EQ(w->focusPolicy() == Qt::NoFocus, w != about.ok) << w->metaObject()->className();
+    for (QWidget* w : about.findChildren<QWidget*>()) {
+        // OK and the flags take the focus from the keyboard; nothing else does.
+        const bool takesFocus =
+            w == about.ok || std::find(about.imgLang.begin(), about.imgLang.end(), w) != about.imgLang.end();
+        EXPECT_EQ(w->focusPolicy() == Qt::NoFocus, !takesFocus) << w->metaObject()->className();
+    }
 
     const char* tips[] = {"Deutsch", "English", "Espa\u00F1ol", "Italiano"};
     for (int i = 0; i < 4; ++i)
@@ -82,8 +97,10 @@ TEST_F(AboutTest, IsLaidOutAsDesigned)
     EXPECT_TRUE(about.imgLang[0]->isVisible());
     EXPECT_TRUE(about.imgLang[2]->isVisible());
     EXPECT_FALSE(about.imgLang[3]->isVisible());
-    for (info::ImageBox* picture : {about.Image2, about.Image1, about.imgLang[0], about.imgLang[3]})
+    for (info::ImageBox* picture : {about.Image2, about.Image1})
         EXPECT_TRUE(picture->hasPicture());
+    for (info::FlagButton* flag : about.imgLang)
+        EXPECT_TRUE(flag->hasPicture());
     // A missing picture draws nothing rather than failing.
     info::ImageBox missing(QStringLiteral(":/art/no_such_picture.svg"), &about);
     EXPECT_FALSE(missing.hasPicture());
@@ -183,6 +200,55 @@ TEST_F(AboutTest, AFlagWhoseLanguageCannotBeStoredIsReportedWithTheSettingsFile)
         << reporter.reports[0].error.description.toStdString();
     // The dialog still switches.
     EXPECT_EQ(about.Label[4]->text(), QStringLiteral("SIRA program number OVS_122"));
+}
+
+// A screen reader finds a named dialog and the flags as buttons named after
+// their languages, told in the current language what they do; Tab reaches
+// the flags from OK and Space presses one, while Enter still presses OK.
+TEST_F(AboutTest, TheFlagsAreButtonsForTheKeyboardAndScreenReaders)
+{
+    frmInfo about;
+    about.show();
+    QApplication::setActiveWindow(&about);
+    auto* dialog = QAccessible::queryAccessibleInterface(&about);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("\u00DCber Numivo"));
+    const char* names[] = {"Deutsch", "English", "Espa\u00F1ol"};
+    const char* german[] = {"Zeigt das Programm auf Deutsch", "Zeigt das Programm auf Englisch",
+                            "Zeigt das Programm auf Spanisch"};
+    for (size_t i = 0; i < 3; ++i) {
+        auto* flag = QAccessible::queryAccessibleInterface(about.imgLang[i]);
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(flag->role(), QAccessible::Button) << i;
+        EXPECT_EQ(flag->text(QAccessible::Name), QString::fromUtf8(names[i]));
+        EXPECT_EQ(flag->text(QAccessible::Description), QString::fromUtf8(german[i]));
+        ASSERT_NE(flag->actionInterface(), nullptr);
+        EXPECT_TRUE(
+            flag->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+
+    // OK first, then the flags in order.
+    about.ok->setFocus();
+    EXPECT_EQ(about.ok->nextInFocusChain(), about.imgLang[0]);
+    QWidget* next = about.ok;
+    for (size_t i = 0; i < 3; ++i) {
+        next = next->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, about.imgLang[i]) << i;
+    }
+    // Space on the English flag switches; the dialog speaks English now.
+    about.imgLang[1]->setFocus();
+    keyClick(about.imgLang[1], Qt::Key_Space);
+    EXPECT_EQ(LangNo, 1000);
+    EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("About Numivo"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(about.imgLang[2])->text(QAccessible::Description),
+              QStringLiteral("Shows the program in Spanish"));
+    // Enter on a flag presses OK, not the flag.
+    keyClick(about.imgLang[0], Qt::Key_Return);
+    EXPECT_EQ(LangNo, 1000);
+    EXPECT_EQ(about.result(), QDialog::Accepted);
 }
 
 TEST_F(AboutTest, EnterPressesOkAndEndsTheModalDisplay)
