@@ -26,7 +26,7 @@ EXPECT = {
     "de": {
         "about": "\u00dcber Numivo",
         "toolbar": ["Drucken", "Druckereinstellungen", "Programm beenden", "Hilfe",
-                    "Deutsch", "English", "Espa\u00f1ol", "Italiano"],
+                    "Deutsch", "English", "Espa\u00f1ol", "Italiano", "Als PDF speichern", "Klassensatz"],
         "english": "Zeigt das Programm auf Englisch",
         "first": "5 EUR, Vorderseite",
         "copies": "Kopien",
@@ -38,7 +38,7 @@ EXPECT = {
     "en": {
         "about": "About Numivo",
         "toolbar": ["Print", "Printer settings", "Program end", "Help",
-                    "Deutsch", "English", "Espa\u00f1ol", "Italiano"],
+                    "Deutsch", "English", "Espa\u00f1ol", "Italiano", "Save as PDF", "Class set"],
         "english": "Shows the program in English",
         "first": "5 EUR, Front",
         "copies": "Copies",
