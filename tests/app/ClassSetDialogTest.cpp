@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -388,14 +389,16 @@ TEST_F(ClassSetWindow, TheCountFollowsTheEdits)
     EXPECT_TRUE(reporter.reports.empty());
 }
 
-// Pictures for people: with NUMIVO_SHOTS set to a folder, the window at its
-// design size and at its minimum, the dialog in German and English and a
-// run under way, as PNG files. Run it under xvfb-run with QT_QPA_PLATFORM=xcb.
+// Pictures for people: the window at its design size and at its minimum,
+// the dialog in German and English and a run under way, as PNG files, and
+// the default class set in both layouts. With NUMIVO_SHOTS set to a folder
+// they stay there (run it under xvfb-run with QT_QPA_PLATFORM=xcb);
+// otherwise they go to the test's own folder and are only checked to exist.
 TEST_F(ClassSetWindow, Screenshots)
 {
-    const QString shots = qEnvironmentVariable("NUMIVO_SHOTS");
+    QString shots = qEnvironmentVariable("NUMIVO_SHOTS");
     if (shots.isEmpty())
-        GTEST_SKIP() << "NUMIVO_SHOTS is not set";
+        shots = out.path();
     NoPrintService noService;
     platform::QtPrinter printer;
     printer.selectFile(QString());
@@ -454,6 +457,10 @@ TEST_F(ClassSetWindow, Screenshots)
                                                                     : QStringLiteral("class-set-column.pdf"));
         d.cmdSave_Click();
     }
+    for (const char* name : {"numivo-window.png", "numivo-window-minimum.png", "numivo-class-set-de.png",
+                             "numivo-class-set-en.png", "numivo-class-set-progress.png",
+                             "class-set-column.pdf", "class-set-fill.pdf"})
+        EXPECT_GT(QFileInfo(QDir(shots).filePath(QLatin1String(name))).size(), 1000) << name;
 }
 
 } // namespace
