@@ -1,7 +1,7 @@
 #include "app/ClassSetDialog.h"
 
 #include "info/InfoMsg.h"
-#include "lang/ClassSetTexts.h"
+#include "lang/ProgramTexts.h"
 #include "money/PrinterSurface.h"
 #include "money/SheetNames.h"
 #include "platform/Desktop.h"
@@ -33,7 +33,7 @@ namespace app {
 
 namespace {
 
-using lang::ClassSetText;
+using lang::ProgramText;
 
 const QColor kLightGrey(192, 192, 192);
 const char* const kNoteCaptions[money::Selection::kNotes] = {"5 EUR",   "10 EUR",  "20 EUR", "50 EUR",
@@ -67,8 +67,8 @@ QString chooseSaveFile(QWidget* owner, const QString& name, int16_t langNo)
     if (docs.isEmpty())
         docs = QDir::homePath();
     const QString proposed = QDir(docs).filePath(name + QStringLiteral(".pdf"));
-    const QString title = lang::classSetText(ClassSetText::SaveDialogTitle, langNo);
-    const QString filter = lang::classSetText(ClassSetText::PdfFilter, langNo);
+    const QString title = lang::programText(ProgramText::SaveDialogTitle, langNo);
+    const QString filter = lang::programText(ProgramText::PdfFilter, langNo);
     QString file = chooser() ? chooser()(owner, title, proposed, filter)
                              : QFileDialog::getSaveFileName(owner, title, proposed, filter);
     if (!file.isEmpty() && !file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
@@ -119,11 +119,11 @@ bool drawPlan(platform::Printer& printer, const money::SheetPlan& plan,
 
 ClassSetDialog::ClassSetDialog(int16_t langNo, QWidget* parent) : QDialog(parent), langNo_(langNo)
 {
-    setWindowTitle(text(static_cast<int>(ClassSetText::DialogTitle)));
+    setWindowTitle(text(static_cast<int>(ProgramText::DialogTitle)));
     auto* top = new QVBoxLayout(this);
 
     auto* pupils = new QHBoxLayout;
-    auto* lblPupils = new QLabel(text(static_cast<int>(ClassSetText::Pupils)));
+    auto* lblPupils = new QLabel(text(static_cast<int>(ProgramText::Pupils)));
     spnPupils = new QSpinBox;
     spnPupils->setRange(1, money::kMaxPupils);
     lblPupils->setBuddy(spnPupils);
@@ -137,7 +137,7 @@ ClassSetDialog::ClassSetDialog(int16_t langNo, QWidget* parent) : QDialog(parent
         s->setRange(0, money::kMaxPerPupil);
         return s;
     };
-    auto* notes = new QGroupBox(text(static_cast<int>(ClassSetText::NotesPerPupil)));
+    auto* notes = new QGroupBox(text(static_cast<int>(ProgramText::NotesPerPupil)));
     auto* notesGrid = new QGridLayout(notes);
     for (int i = 0; i < money::Selection::kNotes; ++i) {
         spnNotes[static_cast<size_t>(i)] = perPupil();
@@ -148,35 +148,35 @@ ClassSetDialog::ClassSetDialog(int16_t langNo, QWidget* parent) : QDialog(parent
         const int row = i < 4 ? 0 : 1;
         const int column = 2 * (i < 4 ? i : i - 4);
         spnNotes[static_cast<size_t>(i)]->setAccessibleName(
-            QStringLiteral("%1, %2").arg(label->text(), text(static_cast<int>(ClassSetText::NotesPerPupil))));
+            QStringLiteral("%1, %2").arg(label->text(), text(static_cast<int>(ProgramText::NotesPerPupil))));
         notesGrid->addWidget(label, row, column);
         notesGrid->addWidget(spnNotes[static_cast<size_t>(i)], row, column + 1);
     }
     top->addWidget(notes);
 
-    auto* strips = new QGroupBox(text(static_cast<int>(ClassSetText::StripsPerPupil)));
+    auto* strips = new QGroupBox(text(static_cast<int>(ProgramText::StripsPerPupil)));
     auto* stripsRow = new QHBoxLayout(strips);
     spnCommon = perPupil();
     spnNational = perPupil();
-    for (auto [caption, box] : {std::pair{ClassSetText::CommonSides, spnCommon},
-                                std::pair{ClassSetText::NationalSides, spnNational}}) {
+    for (auto [caption, box] : {std::pair{ProgramText::CommonSides, spnCommon},
+                                std::pair{ProgramText::NationalSides, spnNational}}) {
         auto* label = new QLabel(text(static_cast<int>(caption)));
         label->setBuddy(box);
         box->setAccessibleName(
             QStringLiteral("%1, %2").arg(text(static_cast<int>(caption)).remove(QLatin1Char(':')),
-                                         text(static_cast<int>(ClassSetText::StripsPerPupil))));
+                                         text(static_cast<int>(ProgramText::StripsPerPupil))));
         stripsRow->addWidget(label);
         stripsRow->addWidget(box);
     }
     stripsRow->addStretch();
     top->addWidget(strips);
 
-    auto choice = [&](ClassSetText title, std::initializer_list<ClassSetText> options, QButtonGroup*& group) {
+    auto choice = [&](ProgramText title, std::initializer_list<ProgramText> options, QButtonGroup*& group) {
         auto* box = new QGroupBox(text(static_cast<int>(title)));
         auto* column = new QVBoxLayout(box);
         group = new QButtonGroup(this);
         int id = 0;
-        for (ClassSetText option : options) {
+        for (ProgramText option : options) {
             auto* button = new QRadioButton(text(static_cast<int>(option)));
             group->addButton(button, id++);
             column->addWidget(button);
@@ -184,10 +184,10 @@ ClassSetDialog::ClassSetDialog(int16_t langNo, QWidget* parent) : QDialog(parent
         return box;
     };
     auto* choices = new QHBoxLayout;
-    choices->addWidget(choice(ClassSetText::Faces,
-                              {ClassSetText::Fronts, ClassSetText::Backs, ClassSetText::Both}, grpFaces));
     choices->addWidget(
-        choice(ClassSetText::Layout, {ClassSetText::LayoutColumn, ClassSetText::LayoutFill}, grpLayout));
+        choice(ProgramText::Faces, {ProgramText::Fronts, ProgramText::Backs, ProgramText::Both}, grpFaces));
+    choices->addWidget(
+        choice(ProgramText::Layout, {ProgramText::LayoutColumn, ProgramText::LayoutFill}, grpLayout));
     top->addLayout(choices);
 
     lblSheets = new QLabel;
@@ -203,16 +203,16 @@ ClassSetDialog::ClassSetDialog(int16_t langNo, QWidget* parent) : QDialog(parent
     auto* progressRow = new QHBoxLayout;
     lblProgress = new QLabel;
     barProgress = new QProgressBar;
-    cmdCancel = new QPushButton(text(static_cast<int>(ClassSetText::CancelButton)));
+    cmdCancel = new QPushButton(text(static_cast<int>(ProgramText::CancelButton)));
     progressRow->addWidget(lblProgress);
     progressRow->addWidget(barProgress, 1);
     progressRow->addWidget(cmdCancel);
     top->addLayout(progressRow);
 
     auto* buttons = new QHBoxLayout;
-    cmdPrint = new QPushButton(text(static_cast<int>(ClassSetText::PrintButton)));
-    cmdSave = new QPushButton(text(static_cast<int>(ClassSetText::SaveButton)));
-    cmdClose = new QPushButton(text(static_cast<int>(ClassSetText::CloseButton)));
+    cmdPrint = new QPushButton(text(static_cast<int>(ProgramText::PrintButton)));
+    cmdSave = new QPushButton(text(static_cast<int>(ProgramText::SaveButton)));
+    cmdClose = new QPushButton(text(static_cast<int>(ProgramText::CloseButton)));
     cmdPrint->setDefault(true);
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdSave);
@@ -242,7 +242,7 @@ ClassSetDialog::~ClassSetDialog() = default;
 
 QString ClassSetDialog::text(int which) const
 {
-    return lang::classSetText(static_cast<ClassSetText>(which), langNo_);
+    return lang::programText(static_cast<ProgramText>(which), langNo_);
 }
 
 money::ClassSetCounts ClassSetDialog::counts() const
@@ -311,24 +311,24 @@ void ClassSetDialog::updateCount()
     t(50030, [&] {
         const int sheets = static_cast<int>(plan_.sheets.size());
         QString line = sheets == 0
-                           ? text(static_cast<int>(ClassSetText::NothingChosen))
-                           : text(static_cast<int>(ClassSetText::Sheets)).arg(sheets).arg(paperName(printer));
+                           ? text(static_cast<int>(ProgramText::NothingChosen))
+                           : text(static_cast<int>(ProgramText::Sheets)).arg(sheets).arg(paperName(printer));
         if (sheets > 0)
-            line += QStringLiteral(" (%1)").arg(text(static_cast<int>(ClassSetText::SheetsSplit))
+            line += QStringLiteral(" (%1)").arg(text(static_cast<int>(ProgramText::SheetsSplit))
                                                     .arg(plan_.frontSheets)
                                                     .arg(plan_.backSheets)
                                                     .arg(plan_.coinSheets));
         for (const money::PieceOrder& o : plan_.unfit)
             line +=
                 QLatin1Char('\n') +
-                text(static_cast<int>(ClassSetText::DoesNotFit)).arg(money::sheetName(o.selection.index()));
+                text(static_cast<int>(ProgramText::DoesNotFit)).arg(money::sheetName(o.selection.index()));
         lblSheets->setText(line);
     });
     t(50040, [&] {
         auto* qt = dynamic_cast<platform::QtPrinter*>(&printer);
         const QString name = qt ? qt->printerName() : QString();
-        lblPrinter->setText(name.isEmpty() && qt ? text(static_cast<int>(ClassSetText::NoPrinter))
-                                                 : text(static_cast<int>(ClassSetText::PrinterIs)).arg(name));
+        lblPrinter->setText(name.isEmpty() && qt ? text(static_cast<int>(ProgramText::NoPrinter))
+                                                 : text(static_cast<int>(ProgramText::PrinterIs)).arg(name));
     });
     const bool any = !plan_.sheets.empty();
     cmdPrint->setEnabled(any && !running_);
@@ -361,7 +361,7 @@ bool ClassSetDialog::run(platform::Printer& printer, const money::SheetPlan& pla
     barProgress->setValue(0);
     const bool drawn = drawPlan(printer, plan, [this](int done, int all) {
         barProgress->setValue(done);
-        lblProgress->setText(text(static_cast<int>(ClassSetText::Progress)).arg(done).arg(all));
+        lblProgress->setText(text(static_cast<int>(ProgramText::Progress)).arg(done).arg(all));
         emit sheetDrawn(done, all);
         QApplication::processEvents();
         return !cancelled_;
@@ -369,7 +369,7 @@ bool ClassSetDialog::run(platform::Printer& printer, const money::SheetPlan& pla
     if (drawn) {
         // Sending or writing the document is one step that cannot be
         // stopped half-way.
-        lblProgress->setText(text(static_cast<int>(ClassSetText::Writing)));
+        lblProgress->setText(text(static_cast<int>(ProgramText::Writing)));
         barProgress->setRange(0, 0); // busy, without a count
         cmdCancel->setEnabled(false);
         QApplication::processEvents();
@@ -397,13 +397,13 @@ void ClassSetDialog::cmdPrint_Click()
     });
     // The counts are the copies: every sheet once.
     t.unarmed(50060, [&] { printer.setCopies(1); });
-    t(50070, [&] { printer.setDocName(text(static_cast<int>(ClassSetText::ClassSetFileName))); });
+    t(50070, [&] { printer.setDocName(text(static_cast<int>(ProgramText::ClassSetFileName))); });
     t(50080, [&] { drawn = run(printer, plan); });
     if (drawn) {
         t(50090, [&] { printer.endDoc(); });
         const QString file = printer.documentFile();
         if (t.running() && !file.isEmpty())
-            platform::msgBox(text(static_cast<int>(ClassSetText::SavedAt)).arg(file),
+            platform::msgBox(text(static_cast<int>(ProgramText::SavedAt)).arg(file),
                              platform::MbOkOnly | platform::MbInformation, rt::app::title(), this);
     }
     // A document still open did not go out; it must not go out with the next
@@ -428,19 +428,19 @@ void ClassSetDialog::cmdSave_Click()
     bool drawn = false;
     t(50020, [&] { saveCounts(c); });
     t(50030,
-      [&] { file = chooseSaveFile(this, text(static_cast<int>(ClassSetText::ClassSetFileName)), langNo_); });
+      [&] { file = chooseSaveFile(this, text(static_cast<int>(ProgramText::ClassSetFileName)), langNo_); });
     if (file.isEmpty())
         return;
     t(50040, [&] { pdf = pdfPrinterLike(platform::printer(), file); });
     if (!pdf)
         return;
     t(50050, [&] { plan = money::planSheets(*pdf, money::classSetOrders(c), c.layout); });
-    t(50060, [&] { pdf->setDocName(text(static_cast<int>(ClassSetText::ClassSetFileName))); });
+    t(50060, [&] { pdf->setDocName(text(static_cast<int>(ProgramText::ClassSetFileName))); });
     t(50070, [&] { drawn = run(*pdf, plan); });
     if (drawn) {
         t(50080, [&] { pdf->endDoc(); });
         if (t.running() && !pdf->documentFile().isEmpty())
-            platform::msgBox(text(static_cast<int>(ClassSetText::SavedAt)).arg(pdf->documentFile()),
+            platform::msgBox(text(static_cast<int>(ProgramText::SavedAt)).arg(pdf->documentFile()),
                              platform::MbOkOnly | platform::MbInformation, rt::app::title(), this);
     }
     if (pdf && pdf->documentOpen())

@@ -3,7 +3,6 @@
 #include "app/ClassSetDialog.h"
 #include "info/HelpMenu.h"
 #include "info/InfoMsg.h"
-#include "lang/ClassSetTexts.h"
 #include "lang/Globals.h"
 #include "lang/Options.h"
 #include "lang/ProgramTexts.h"
@@ -242,16 +241,16 @@ void frmEuro::placeExtraButtons()
 
 void frmEuro::extraButtonTexts()
 {
-    using lang::ClassSetText;
-    auto set = [&](QToolButton* button, ClassSetText name, ClassSetText description, const QString& key) {
-        const QString n = lang::classSetText(name, LangNo);
+    using lang::ProgramText;
+    auto set = [&](QToolButton* button, ProgramText name, ProgramText description, const QString& key) {
+        const QString n = lang::programText(name, LangNo);
         button->setToolTip(key.isEmpty() ? n : QStringLiteral("%1 (%2)").arg(n, key));
         button->setAccessibleName(n);
-        button->setAccessibleDescription(lang::classSetText(description, LangNo));
+        button->setAccessibleDescription(lang::programText(description, LangNo));
     };
-    set(cmdSavePdf, ClassSetText::SavePdfName, ClassSetText::SavePdfDescription,
+    set(cmdSavePdf, ProgramText::SavePdfName, ProgramText::SavePdfDescription,
         kSavePdfKey.toString(QKeySequence::NativeText));
-    set(cmdClassSet, ClassSetText::ClassSetName, ClassSetText::ClassSetDescription, QString());
+    set(cmdClassSet, ProgramText::ClassSetName, ProgramText::ClassSetDescription, QString());
 }
 
 void frmEuro::cmdSavePdf_Click()
@@ -276,7 +275,7 @@ void frmEuro::cmdSavePdf_Click()
     t(50070, [&] { drawPlan(*pdf, plan); });
     t(50080, [&] { pdf->endDoc(); });
     if (t.running() && !pdf->documentFile().isEmpty())
-        platform::msgBox(lang::classSetText(lang::ClassSetText::SavedAt, LangNo).arg(pdf->documentFile()),
+        platform::msgBox(lang::programText(lang::ProgramText::SavedAt, LangNo).arg(pdf->documentFile()),
                          platform::MbOkOnly | platform::MbInformation, rt::app::title(), this);
     if (pdf->documentOpen())
         pdf->killDoc();

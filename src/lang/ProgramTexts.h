@@ -61,6 +61,41 @@ enum class ProgramText {
     AboutDialogName,
     // Told after a print run that went to a PDF file: %1 the file.
     SavedAsPdf,
+    // Save as PDF and the class set: the toolbar buttons, the class-set
+    // dialog and the messages of both.
+    SavePdfName,        // tooltip and accessible name of the Save-as-PDF button
+    SavePdfDescription, // what it does, for screen readers
+    ClassSetName,       // tooltip and accessible name of the class-set button
+    ClassSetDescription,
+    SaveDialogTitle,
+    PdfFilter,   // the save dialog's file type
+    SavedAt,     // %1: the file
+    DialogTitle, // the class-set dialog
+    Pupils,
+    NotesPerPupil,
+    StripsPerPupil,
+    CommonSides,
+    NationalSides,
+    Faces,
+    Fronts,
+    Backs,
+    Both,
+    Layout,
+    LayoutColumn,
+    LayoutFill,
+    Sheets,      // %1 sheets, %2 paper
+    SheetsSplit, // %1 of fronts, %2 of backs, %3 of coins
+    DoesNotFit,  // %1: what does not fit
+    NothingChosen,
+    PrintButton,
+    SaveButton,
+    CloseButton,
+    PrinterIs, // %1: the printer
+    NoPrinter, // no printer: printing writes a PDF file
+    Progress,  // %1 sheet, %2 of
+    Writing,   // the document is being sent or written
+    CancelButton,
+    ClassSetFileName, // the name the save dialog proposes
 };
 
 // The text in the language of langNo; a LangNo that is no language of ours

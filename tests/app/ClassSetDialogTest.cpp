@@ -3,8 +3,8 @@
 // job or one file, its progress and Cancel, and its remembered counts.
 #include "app/ClassSetDialog.h"
 #include "app/frmEuro.h"
-#include "lang/ClassSetTexts.h"
 #include "lang/Globals.h"
+#include "lang/ProgramTexts.h"
 #include "money/PreviewBox.h"
 #include "money/Selection.h"
 #include "platform/Desktop.h"
@@ -101,10 +101,10 @@ money::SheetPlan defaultPlanOnA4(money::SheetLayout layout)
 
 TEST_F(ClassSetWindow, TextsInFourLanguagesNoneEmpty)
 {
-    for (int which = 0; which <= static_cast<int>(lang::ClassSetText::ClassSetFileName); ++which) {
+    for (int which = 0; which <= static_cast<int>(lang::ProgramText::ClassSetFileName); ++which) {
         QStringList seen;
         for (int16_t langNo : {int16_t{0}, int16_t{1000}, int16_t{2000}, int16_t{3000}}) {
-            const QString t = lang::classSetText(static_cast<lang::ClassSetText>(which), langNo);
+            const QString t = lang::programText(static_cast<lang::ProgramText>(which), langNo);
             EXPECT_FALSE(t.trimmed().isEmpty()) << which << " in " << langNo;
             // Every language fills in the same figures.
             for (const char* arg : {"%1", "%2", "%3"}) {
@@ -116,7 +116,7 @@ TEST_F(ClassSetWindow, TextsInFourLanguagesNoneEmpty)
             seen << t;
         }
         // English for a language outside the four.
-        EXPECT_EQ(lang::classSetText(static_cast<lang::ClassSetText>(which), 4000), seen[1]) << which;
+        EXPECT_EQ(lang::programText(static_cast<lang::ProgramText>(which), 4000), seen[1]) << which;
     }
 }
 
