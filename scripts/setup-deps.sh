@@ -14,6 +14,8 @@ packages=(
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     xvfb xauth x11-apps imagemagick
     libx11-dev libxdamage-dev # bench/startup.sh watches the windows being drawn
+    libqpdf-dev # rewrites the PDF files Qt writes
+    qpdf mupdf-tools ghostscript # check the PDF files (qpdf --check) and raster them with three renderers
     librsvg2-bin # bench/pdf.sh's peer
 )
 
