@@ -16,8 +16,8 @@ namespace {
 
 // The rewriting lives in a module of its own, loaded by the first PDF file
 // written: libqpdf and the libraries it needs (GnuTLS among them) stay off
-// the program's start-up. The module is found beside the program (the
-// program's library search path names its folder).
+// the program's start-up. The program's library search path names the
+// module's folder.
 CompactPdf packer(QString* why)
 {
     static void* module = nullptr;
