@@ -6,7 +6,11 @@
 # lines, Qt's PDF margins), lets rsvg-convert write them, and compares:
 #   - the time to write the 5 EUR front sheet (median of interleaved runs),
 #   - the size of that PDF,
-#   - the size of one PDF with all 16 sheets.
+#   - the size of one PDF with all 16 sheets,
+#   - the peak memory of writing the 5 EUR sheet (median of interleaved runs).
+# Then, on its own (the target is a size): all 16 sheets with 10 copies each
+# (160 pages), and a class set (bench_classset: 250 notes of each of the 14
+# note faces, 762 sheets). Every PDF file written is checked with qpdf --check.
 # Prints markdown table rows: figure | Numivo | peer | ratio.
 #
 # Usage: bench/pdf.sh BUILD_DIR [RUNS]
@@ -15,7 +19,8 @@
 #   RUNS       timed runs of each program (default 15)
 # With KEEP=DIR in the environment the pages and PDFs are left in DIR, to
 # look at them (pdftoppm).
-# Needs rsvg-convert (Debian: librsvg2-bin) and python3. Not a test.
+# Needs rsvg-convert (Debian: librsvg2-bin), qpdf, /usr/bin/time and
+# python3. Not a test.
 set -euo pipefail
 
 build=${1:?usage: bench/pdf.sh BUILD_DIR [RUNS]}
@@ -118,8 +123,44 @@ a_peer=$(stat -c %s "$work/peer_all.pdf")
 
 row() { # figure, ours, peer, unit scale, unit name
     awk -v f="$1" -v a="$2" -v b="$3" -v k="$4" -v u="$5" \
-        'BEGIN { printf "| %s | %.*f %s | %.*f %s | %.2f |\n", f, (k >= 1e6 ? 1 : 0), a / k, u, (k >= 1e6 ? 1 : 0), b / k, u, a / b }'
+        'BEGIN { printf "| %s | %.*f %s | %.*f %s | %.2f |\n", f, (u == "MB" ? 1 : 0), a / k, u, (u == "MB" ? 1 : 0), b / k, u, a / b }'
 }
-row "5 EUR front sheet to PDF, time (median of $runs)" "$t_numivo" "$t_peer" 1000 ms
-row "Same, PDF size" "$s_numivo" "$s_peer" 1000 KB
-row "All 16 sheets to one PDF, size" "$a_numivo" "$a_peer" 1000000 MB
+# Peak memory (the child's maxrss), interleaved as well.
+: >"$work/m_numivo"
+: >"$work/m_peer"
+for _ in $(seq "$runs"); do
+    /usr/bin/time -f %M -o "$work/m" "$numivo" 0 --pdf "$work/numivo0.pdf" >/dev/null 2>&1
+    cat "$work/m" >>"$work/m_numivo"
+    /usr/bin/time -f %M -o "$work/m" rsvg-convert -f pdf -o "$work/peer0.pdf" "$work/sheet00.svg"
+    cat "$work/m" >>"$work/m_peer"
+done
+m_numivo=$(median <"$work/m_numivo")
+m_peer=$(median <"$work/m_peer")
+
+"$numivo" all --copies 10 --pdf "$work/numivo_all10.pdf" >/dev/null 2>&1
+c_numivo=$(stat -c %s "$work/numivo_all10.pdf")
+classset=$build/bench/bench_classset
+if [[ -x $classset ]]; then
+    sheets=$("$classset" "$work/classset.pdf" 250 | awk '{print $1}')
+    k_numivo=$(stat -c %s "$work/classset.pdf")
+fi
+checked=0
+failed=""
+for f in "$work"/numivo*.pdf "$work"/classset.pdf; do
+    [[ -f $f ]] || continue
+    checked=$((checked + 1))
+    qpdf --check "$f" >/dev/null 2>&1 || failed="$failed $(basename "$f")"
+done
+
+row "5 EUR front sheet to PDF, time (median of $runs); target ≤ 1.0" "$t_numivo" "$t_peer" 1000 ms
+row "Same, PDF size; target ≤ 0.7" "$s_numivo" "$s_peer" 1000 KB
+row "All 16 sheets to one PDF, size; target ≤ 1.0" "$a_numivo" "$a_peer" 1000000 MB
+row "numivo-print 0 --pdf, peak memory (median of $runs); target ≤ 1.1" "$m_numivo" "$m_peer" 1024 MB
+alone() { # figure, bytes
+    awk -v f="$1" -v a="$2" 'BEGIN { printf "| %s | %.2f MB | | |\n", f, a / 1e6 }'
+}
+alone "numivo-print all --copies 10 --pdf (160 sheets), size; target ≤ 1.0 MB" "$c_numivo"
+if [[ -n ${k_numivo:-} ]]; then
+    alone "Class set, 250 notes of each of the 14 note faces ($sheets sheets, bench_classset), size; target ≤ 1.5 MB" "$k_numivo"
+fi
+echo "| qpdf --check on the $checked PDF files numivo wrote | ${failed:+failed:$failed}${failed:-all pass} | | |"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of Numivo beside a bare Qt Widgets window
-# with one label, measured side by side (interleaved) in one run under Xvfb.
+# Start-up time and peak memory of Numivo beside a bare Qt Widgets window at
+# the main window's design size (696x512), and beside the older, smaller
+# peer (a window with one label), measured side by side (interleaved) in one
+# run under Xvfb.
 # Prints markdown table rows: figure | Numivo | peer | ratio (the target is
 # named in the figure).
 #
@@ -51,9 +53,11 @@ measure() {
 set -e
 cd "$work"
 "$work/firstpaint" 1 "$work/bare_window" >/dev/null 2>&1
+"$work/firstpaint" 1 "$work/bare_window" --label >/dev/null 2>&1
 "$work/firstpaint" 2 "$program" >/dev/null 2>&1
 for i in \$(seq $runs); do
     if r=\$("$work/firstpaint" 1 "$work/bare_window" 2>/dev/null); then echo "peer \$r"; fi
+    if r=\$("$work/firstpaint" 1 "$work/bare_window" --label 2>/dev/null); then echo "label \$r"; fi
     if r=\$("$work/firstpaint" 2 "$program" 2>/dev/null); then echo "numivo \$r"; fi
 done
 INNER
@@ -73,7 +77,7 @@ python3 - "$work/hd.txt" "$work/uhd.txt" <<'PY'
 import statistics, sys
 
 def load(path):
-    rows = {"peer": [], "numivo": []}
+    rows = {"peer": [], "label": [], "numivo": []}
     for line in open(path):
         which, drawn, rss = line.split()
         times = [float(t) for t in drawn.split("=")[1].split(",")]
@@ -88,13 +92,22 @@ for name, data in (("1920x1080", hd), ("3840x2160", uhd)):
 med = statistics.median
 
 def row(figure, numivo, peer, unit, target):
-    print(f"| {figure}; target {target} | {numivo:.1f} {unit} | {peer:.1f} {unit} | {numivo / peer:.2f} |")
+    aim = f"; target {target}" if target else ""
+    print(f"| {figure}{aim} | {numivo:.1f} {unit} | {peer:.1f} {unit} | {numivo / peer:.2f} |")
 
+fair = "peer: a bare Qt Widgets window at 696×512"
+small = "peer: a bare Qt Widgets window with one label"
 for name, data in (("1920×1080", hd), ("3840×2160", uhd)):
-    row(f"Peak memory, main window shown, {name} screen (peer: a bare Qt Widgets window with one label)",
-        med(r for _, r in data["numivo"]) / 1024, med(r for _, r in data["peer"]) / 1024, "MB", "≤ 1.3")
-row("Exec to the main window drawn, about dialog answered as soon as drawn, 1920×1080 (peer: bare window's first paint)",
-    med(t[-1] for t, _ in hd["numivo"]), med(t[0] for t, _ in hd["peer"]), "ms", "≤ 2.0")
-row("Exec to the first window drawn (the about dialog), 1920×1080 (peer: bare window's first paint)",
-    med(t[0] for t, _ in hd["numivo"]), med(t[0] for t, _ in hd["peer"]), "ms", "≤ 1.2")
+    row(f"Peak memory, main window shown, {name} screen ({fair})",
+        med(r for _, r in data["numivo"]) / 1024, med(r for _, r in data["peer"]) / 1024, "MB", "≤ 1.2")
+row(f"Same, 1920×1080 ({small})",
+    med(r for _, r in hd["numivo"]) / 1024, med(r for _, r in hd["label"]) / 1024, "MB", "")
+row(f"Exec to the main window drawn, about dialog answered as soon as drawn, 1920×1080 ({fair}: its first paint)",
+    med(t[-1] for t, _ in hd["numivo"]), med(t[0] for t, _ in hd["peer"]), "ms", "≤ 2.2")
+row(f"Same ({small})",
+    med(t[-1] for t, _ in hd["numivo"]), med(t[0] for t, _ in hd["label"]), "ms", "")
+row(f"Exec to the first window drawn (the about dialog), 1920×1080 ({fair}: its first paint)",
+    med(t[0] for t, _ in hd["numivo"]), med(t[0] for t, _ in hd["peer"]), "ms", "≤ 1.3")
+row(f"Same ({small})",
+    med(t[0] for t, _ in hd["numivo"]), med(t[0] for t, _ in hd["label"]), "ms", "")
 PY

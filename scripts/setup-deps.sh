@@ -17,6 +17,8 @@ packages=(
     librsvg2-bin # bench/pdf.sh's peer; the package's PNG icons
     lintian desktop-file-utils appstream help2man python3-markdown # the package and its checks
     dbus at-spi2-core python3-pyatspi # the AT-SPI test of the installed window
+    libqpdf-dev # rewrites the PDF files Qt writes
+    qpdf mupdf-tools ghostscript # check the PDF files (qpdf --check) and raster them with three renderers
 )
 
 missing=()

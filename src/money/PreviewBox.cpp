@@ -7,17 +7,10 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace money {
 
-namespace {
-// Rendered pictures kept, in kilobytes: enough for every picture of a sheet
-// at two preview sizes on a high-density screen.
-constexpr qsizetype kPictureCacheKb = 96 * 1024;
-} // namespace
-
-PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent), pictures_(kPictureCacheKb)
+PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
@@ -54,6 +47,9 @@ void PreviewBox::ensureImage()
 
 void PreviewBox::clear()
 {
+    // A new drawing starts: what the last one rendered may still serve it.
+    previous_.insert(shown_);
+    shown_.clear();
     ensureImage();
     image_.fill(Qt::white);
     update();
@@ -87,33 +83,38 @@ void PreviewBox::paintPicture(QSvgRenderer& picture, float x, float y, float wid
     if (right <= left || bottom <= top)
         return;
     const Key key{&picture, right - left, bottom - top};
-    const QImage* pic = pictures_.object(key);
-    std::unique_ptr<QImage> fresh;
-    if (!pic) {
-        fresh = std::make_unique<QImage>(QSize(key.width, key.height), QImage::Format_ARGB32_Premultiplied);
-        fresh->fill(Qt::transparent);
-        QPainter r(fresh.get());
-        r.setRenderHint(QPainter::Antialiasing);
-        r.setRenderHint(QPainter::SmoothPixmapTransform);
-        picture.render(&r, QRectF(0, 0, key.width, key.height));
-        r.end();
-        ++rendered_;
-        pic = fresh.get();
+    auto pic = shown_.find(key);
+    if (pic == shown_.end()) {
+        if (auto earlier = previous_.find(key); earlier != previous_.end()) {
+            pic = shown_.insert(key, earlier.value());
+            previous_.erase(earlier);
+        } else {
+            // The picture at another size (the box was resized) is not
+            // shown again.
+            previous_.removeIf([&](const auto& kept) { return kept.key().picture == key.picture; });
+            QImage fresh(QSize(key.width, key.height), QImage::Format_ARGB32_Premultiplied);
+            fresh.fill(Qt::transparent);
+            QPainter r(&fresh);
+            r.setRenderHint(QPainter::Antialiasing);
+            r.setRenderHint(QPainter::SmoothPixmapTransform);
+            picture.render(&r, QRectF(0, 0, key.width, key.height));
+            r.end();
+            ++rendered_;
+            pic = shown_.insert(key, fresh);
+        }
     }
     QPainter p(&image_);
     p.resetTransform();
     p.scale(1 / dpr, 1 / dpr); // undo the painter's own pixel-ratio scaling
-    p.drawImage(QPoint(left, top), *pic);
+    p.drawImage(QPoint(left, top), pic.value());
     p.end();
-    if (fresh) {
-        const qsizetype kb = std::max<qsizetype>(1, fresh->sizeInBytes() / 1024);
-        pictures_.insert(key, fresh.release(), kb); // deleted at once when larger than the cache
-    }
     update();
 }
 
 void PreviewBox::paintEvent(QPaintEvent* event)
 {
+    // The box now shows its new drawing: the pictures it no longer uses go.
+    previous_.clear();
     ensureImage();
     QPainter p(this);
     p.setClipRegion(event->region());

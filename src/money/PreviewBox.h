@@ -2,8 +2,8 @@
 
 #include "money/Surface.h"
 
-#include <QCache>
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QWidget>
 
@@ -16,7 +16,9 @@ namespace money {
 //
 // Pictures are rendered from their vector form once per size in device
 // pixels and reused, so a redraw at an unchanged size never parses or
-// rasterises a picture again.
+// rasterises a picture again. Only the pictures of what the box shows are
+// kept: those of the drawing before stay until the new one is on screen,
+// so that a redraw can take them over, and are dropped then.
 class PreviewBox : public QWidget, public ErasableSurface {
   public:
     explicit PreviewBox(QWidget* parent = nullptr);
@@ -31,6 +33,8 @@ class PreviewBox : public QWidget, public ErasableSurface {
     const QImage& image() const { return image_; }
     // How many pictures have been rendered from their vector form so far.
     int renderedPictures() const { return rendered_; }
+    // How many rendered pictures are kept.
+    int keptPictures() const { return static_cast<int>(shown_.size() + previous_.size()); }
 
     static QColor drawingColor() { return QColor(192, 192, 192); }
 
@@ -51,7 +55,8 @@ class PreviewBox : public QWidget, public ErasableSurface {
     {
         return qHashMulti(seed, key.picture, key.width, key.height);
     }
-    QCache<Key, QImage> pictures_;
+    QHash<Key, QImage> shown_;    // drawn since the last clear()
+    QHash<Key, QImage> previous_; // drawn before it, until the box is painted
     int rendered_ = 0;
 };
 

@@ -1,17 +1,14 @@
 #include "printing/QtPrinter.h"
 
 #include "files/WholeFile.h"
-#include "pictures/SvgPicture.h"
+#include "printing/PdfFile.h"
 #include "printing/PrintService.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QImage>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -35,6 +32,26 @@ QString safeFileName(QString name)
     name = name.trimmed();
     return name.isEmpty() ? QStringLiteral("Numivo") : name;
 }
+
+// The page Qt's PDF output has: A4, portrait, 10 points all round.
+QPageLayout pdfPage()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Point);
+}
+
+// Measures text as a 300 dpi device does, without a printer.
+const QImage& textDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMetre = static_cast<int>(kResolution / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return device;
+}
 } // namespace
 
 QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
@@ -45,12 +62,44 @@ QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResol
     adoptDialogChoice();
 }
 
+QtPrinter::QtPrinter(const QString& pdfFile) : layout_(pdfPage())
+{
+    selectFile(pdfFile);
+}
+
 QtPrinter::~QtPrinter() = default;
+
+QPrinter& QtPrinter::qprinter()
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setFullPage(false);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setPageLayout(layout_);
+        printer_->setCopyCount(copies_);
+        printer_->setResolution(kResolution);
+    }
+    return *printer_;
+}
+
+QPageLayout QtPrinter::pageLayout() const
+{
+    return printer_ ? printer_->pageLayout() : layout_;
+}
+
+void QtPrinter::setPageLayout(const QPageLayout& layout)
+{
+    if (printer_)
+        printer_->setPageLayout(layout);
+    else
+        layout_ = layout;
+}
 
 bool QtPrinter::selectPrinter(const QString& name)
 {
     if (!QPrinterInfo::availablePrinterNames().contains(name))
         return false;
+    qprinter();
     printer_->setOutputFormat(QPrinter::NativeFormat);
     printer_->setPrinterName(name);
     if (printer_->printerName() != name)
@@ -62,20 +111,24 @@ bool QtPrinter::selectPrinter(const QString& name)
 void QtPrinter::selectFile(const QString& path)
 {
     // Qt keeps the page layout when the output format changes.
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setResolution(kResolution);
+    if (printer_) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setResolution(kResolution);
+    }
     outputFile_ = path;
     target_ = path.isEmpty() ? Target::Fallback : Target::File;
 }
 
 void QtPrinter::prepareForDialog()
 {
+    qprinter();
     if (target_ != Target::Printer)
         printer_->setOutputFileName(QString());
 }
 
 void QtPrinter::adoptDialogChoice()
 {
+    qprinter();
     if (printer_->outputFormat() == QPrinter::NativeFormat && !printer_->printerName().isEmpty()) {
         target_ = Target::Printer;
         outputFile_.clear();
@@ -121,41 +174,41 @@ double QtPrinter::devicePixelsPerUnit() const
 // The paper in twips, from its size in millimetres (A4 is 11906 x 16838).
 int32_t QtPrinter::Width() const
 {
-    const double mm = printer_->pageLayout().fullRect(QPageLayout::Millimeter).width();
+    const double mm = pageLayout().fullRect(QPageLayout::Millimeter).width();
     return static_cast<int32_t>(mm * kTwipsPerInch / kMmPerInch + 0.5);
 }
 
 int32_t QtPrinter::Height() const
 {
-    const double mm = printer_->pageLayout().fullRect(QPageLayout::Millimeter).height();
+    const double mm = pageLayout().fullRect(QPageLayout::Millimeter).height();
     return static_cast<int32_t>(mm * kTwipsPerInch / kMmPerInch + 0.5);
 }
 
 float QtPrinter::ScaleWidth() const
 {
-    const QRect area = printer_->pageLayout().paintRectPixels(kResolution);
+    const QRect area = pageLayout().paintRectPixels(kResolution);
     return static_cast<float>(area.width() / devicePixelsPerUnit());
 }
 
 float QtPrinter::ScaleHeight() const
 {
-    const QRect area = printer_->pageLayout().paintRectPixels(kResolution);
+    const QRect area = pageLayout().paintRectPixels(kResolution);
     return static_cast<float>(area.height() / devicePixelsPerUnit());
 }
 
 int32_t QtPrinter::physicalOffsetX() const
 {
-    return printer_->pageLayout().paintRectPixels(kResolution).left();
+    return pageLayout().paintRectPixels(kResolution).left();
 }
 
 int32_t QtPrinter::physicalOffsetY() const
 {
-    return printer_->pageLayout().paintRectPixels(kResolution).top();
+    return pageLayout().paintRectPixels(kResolution).top();
 }
 
 int16_t QtPrinter::copies() const
 {
-    return static_cast<int16_t>(printer_->copyCount());
+    return static_cast<int16_t>(printer_ ? printer_->copyCount() : copies_);
 }
 
 void QtPrinter::setCopies(int16_t copies)
@@ -165,7 +218,9 @@ void QtPrinter::setCopies(int16_t copies)
                   QStringLiteral(
                       "Printer error: %1 copies cannot be printed; the number of copies must be at least 1")
                       .arg(copies));
-    printer_->setCopyCount(copies);
+    copies_ = copies;
+    if (printer_)
+        printer_->setCopyCount(copies);
 }
 
 void QtPrinter::setForeColor(const QColor& color)
@@ -239,8 +294,7 @@ void QtPrinter::startDoc()
                           .arg(fallbackFolder()));
         break;
     }
-    ops_.clear();
-    textY_ = 0;
+    document_.clear();
     documentFile_.clear();
     open_ = true;
 }
@@ -248,25 +302,15 @@ void QtPrinter::startDoc()
 void QtPrinter::printLine(const QString& text)
 {
     startDoc();
-    QFont font;
-    const QFontMetricsF metrics(font, printer_.get());
-    // A line that does not fit below the last one starts a new page.
-    const double pageHeight = printer_->pageLayout().paintRectPixels(kResolution).height();
-    if (textY_ > 0 && textY_ + metrics.height() > pageHeight) {
-        ops_.push_back({Op::PageBreak, {}, {}, nullptr, {}});
-        textY_ = 0;
-    }
-    Op op{Op::Text, QRectF(0, textY_ + metrics.ascent(), 0, 0), Qt::black, nullptr, text};
-    ops_.push_back(std::move(op));
-    textY_ += metrics.height();
+    const QPaintDevice& metrics = printer_ ? static_cast<const QPaintDevice&>(*printer_) : textDevice();
+    document_.textLine(text, metrics, pageLayout().paintRectPixels(kResolution).height());
 }
 
 void QtPrinter::line(float x1, float y1, float x2, float y2)
 {
     startDoc();
     const double k = devicePixelsPerUnit();
-    ops_.push_back(
-        {Op::Line, QRectF(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k)), foreColor_, nullptr, {}});
+    document_.line(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k), foreColor_);
 }
 
 void QtPrinter::paintPicture(QSvgRenderer& picture, float x, float y, float width, float height)
@@ -275,70 +319,24 @@ void QtPrinter::paintPicture(QSvgRenderer& picture, float x, float y, float widt
         rt::raise(rt::ErrInvalidPicture);
     startDoc();
     const double k = devicePixelsPerUnit();
-    ops_.push_back({Op::Picture, QRectF(x * k, y * k, width * k, height * k), foreColor_, &picture, {}});
+    document_.picture(picture, QRectF(x * k, y * k, width * k, height * k));
 }
 
 void QtPrinter::newPage()
 {
     startDoc();
-    ops_.push_back({Op::PageBreak, {}, {}, nullptr, {}});
-    textY_ = 0;
-}
-
-void QtPrinter::play(QPainter& p, QPagedPaintDevice& device) const
-{
-    // Lines one device pixel wide, ending exactly at their end points.
-    for (size_t i = 0; i < ops_.size(); ++i) {
-        const Op& op = ops_[i];
-        switch (op.kind) {
-        case Op::Line:
-            p.setPen(QPen(op.color, 1.0, Qt::SolidLine, Qt::FlatCap));
-            p.drawLine(op.rect.topLeft(), op.rect.bottomRight());
-            break;
-        case Op::Picture: {
-            // The rows of one picture that follow each other are drawn
-            // together, part by part, so that the PDF's compression folds
-            // their repeats; texts go out as text in an embedded font.
-            std::vector<QRectF> rows{op.rect};
-            while (i + 1 < ops_.size() && ops_[i + 1].kind == Op::Picture &&
-                   ops_[i + 1].picture == op.picture)
-                rows.push_back(ops_[++i].rect);
-            p.save();
-            renderSvgPictureRows(*op.picture, p, rows);
-            p.restore();
-            break;
-        }
-        case Op::Text:
-            if (!op.text.isEmpty()) {
-                p.setPen(Qt::black);
-                p.drawText(op.rect.topLeft(), op.text);
-            }
-            break;
-        case Op::PageBreak:
-            device.newPage();
-            break;
-        }
-    }
+    document_.newPage();
 }
 
 // Draws the document `pages` times over on `device`; false when the
 // painter could not start or end.
 bool QtPrinter::render(QPagedPaintDevice& device, int pages) const
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    // The painter's unit is the device pixel at the printer's resolution.
-    const double dpi = device.logicalDpiX();
-    if (dpi != kResolution)
-        painter.scale(dpi / kResolution, dpi / kResolution);
-    for (int copy = 0; copy < pages; ++copy) {
-        if (copy > 0)
-            device.newPage();
-        play(painter, device);
-    }
-    return painter.end();
+    std::vector<int> order;
+    for (int copy = 0; copy < pages; ++copy)
+        for (int page = 0; page < document_.pageCount(); ++page)
+            order.push_back(page);
+    return document_.render(device, kResolution, order);
 }
 
 void QtPrinter::endDoc()
@@ -351,7 +349,7 @@ void QtPrinter::endDoc()
         sendToPrinter();
     else
         writePdf();
-    ops_.clear();
+    document_.clear();
     open_ = false;
 }
 
@@ -381,16 +379,13 @@ void QtPrinter::writePdf()
 {
     const bool replace = target_ == Target::File;
     QString file = replace ? outputFile_ : fallbackPath();
-    // A PDF file has no printer to make the copies: it holds one page per copy.
-    const int pages = std::max(1, printer_->copyCount());
+    // A PDF file has no printer to make the copies: it holds one page per
+    // copy, each drawn once and shown again.
+    const int pages = std::max(1, static_cast<int>(copies()));
     const QString title = docName_.isEmpty() ? QStringLiteral("Numivo") : docName_;
+    const QPageLayout layout = pageLayout();
     auto draw = [&](QIODevice& out) {
-        QPdfWriter pdf(&out);
-        pdf.setResolution(kResolution);
-        pdf.setPageLayout(printer_->pageLayout());
-        pdf.setTitle(title);
-        pdf.setCreator(QStringLiteral("Numivo"));
-        return render(pdf, pages);
+        return writeRecordedPdf(out, document_, layout, kResolution, title, pages);
     };
     WholeFile result = writeWholeFile(file, replace, draw);
     // Another program took the free name meanwhile: the next free one.
@@ -419,7 +414,7 @@ void QtPrinter::writePdf()
 
 void QtPrinter::killDoc()
 {
-    ops_.clear();
+    document_.clear();
     open_ = false;
 }
 

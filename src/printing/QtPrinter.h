@@ -1,14 +1,13 @@
 #pragma once
 
+#include "printing/PageRecorder.h"
 #include "printing/Printer.h"
 
+#include <QPageLayout>
 #include <QPrinter>
-#include <QRectF>
 #include <memory>
-#include <vector>
 
 class QPagedPaintDevice;
-class QPainter;
 
 namespace platform {
 
@@ -27,17 +26,26 @@ namespace platform {
 // A PDF file is written beside its target and takes its place only when all
 // of it is on disk; a job is sent only when the print service took it.
 //
-// A document is kept as a list of drawing calls and handed to Qt only by
-// endDoc(): Qt cannot take back a page once it has begun one, and killDoc()
-// must send nothing.
+// A document is kept as a list of drawing calls (PageRecorder) and handed
+// to Qt only by endDoc(): Qt cannot take back a page once it has begun one,
+// and killDoc() must send nothing. PDF files are written by PdfFile.
 class QtPrinter : public Printer {
   public:
+    // The system's default printer, or PDF files when none is installed.
     QtPrinter();
+    // Only PDF files, starting with this one: neither Qt's printer nor the
+    // print service is asked, until qprinter() or selectPrinter() is
+    // called. The page is A4 with Qt's PDF margins until setPageLayout().
+    explicit QtPrinter(const QString& pdfFile);
     ~QtPrinter() override;
 
     // The Qt printer behind this one, for the print set-up dialog. Changes
     // made there (printer, paper, orientation) stay for later documents.
-    QPrinter& qprinter() { return *printer_; }
+    // Made on first use, with the page this printer has.
+    QPrinter& qprinter();
+    // The paper, its orientation and margins.
+    QPageLayout pageLayout() const;
+    void setPageLayout(const QPageLayout& layout);
 
     // Chooses a print queue by name; false (and nothing changed) when the
     // print service does not know it.
@@ -82,26 +90,19 @@ class QtPrinter : public Printer {
     QString documentFile() const override { return documentFile_; }
 
   private:
-    // One recorded drawing call, in device pixels of the printable area.
-    struct Op {
-        enum Kind { Line, Picture, Text, PageBreak } kind;
-        QRectF rect; // Line: from topLeft to bottomRight
-        QColor color;
-        QSvgRenderer* picture = nullptr;
-        QString text;
-    };
-
     enum class Target { Printer, File, Fallback };
     double devicePixelsPerUnit() const;
     void startDoc();
     void checkPrinterReady() const;
     QString fallbackPath() const;
-    void play(QPainter& painter, QPagedPaintDevice& device) const;
+    // Draws the document `pages` times over on `device`.
     bool render(QPagedPaintDevice& device, int pages) const;
     void sendToPrinter();
     void writePdf();
 
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> printer_; // none until a printer is asked for
+    QPageLayout layout_;                // the page while there is no printer_
+    int copies_ = 1;                    // the copies while there is no printer_
     Target target_ = Target::Fallback;
     QString outputFile_; // Target::File
     QString fallbackFolder_;
@@ -110,8 +111,7 @@ class QtPrinter : public Printer {
     QString docName_;
     QString documentFile_;
     bool open_ = false;
-    double textY_ = 0; // next text line, device pixels
-    std::vector<Op> ops_;
+    PageRecorder document_;
 };
 
 } // namespace platform

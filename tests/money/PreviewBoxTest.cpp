@@ -1,6 +1,9 @@
 #include "money/PreviewBox.h"
 
+#include <QSvgRenderer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -31,6 +34,41 @@ TEST(PreviewBox, KeepsItsDrawingWhenShownAndWhenGrown)
     EXPECT_EQ(box.image().pixelColor(140, 110), QColor(Qt::white));
     const QImage shown = box.grab().toImage();
     EXPECT_EQ(shown.pixelColor(5, 30), QColor(192, 192, 192));
+}
+
+// Rendered pictures are kept for what the box shows only: a redraw takes
+// them over, a new drawing lets the others go once it is painted, and a
+// resized picture replaces the old size.
+TEST(PreviewBox, KeepsOnlyThePicturesItShows)
+{
+    QSvgRenderer red(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="5">)"
+                                R"(<rect width="10" height="5" fill="red"/></svg>)"));
+    QSvgRenderer blue(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="5">)"
+                                 R"(<rect width="10" height="5" fill="blue"/></svg>)"));
+    money::PreviewBox box;
+    box.resize(200, 280);
+    auto paint = [&] { box.grab(); };
+    struct Step {
+        const char* what;
+        std::function<void()> draw;
+        int kept, rendered;
+    };
+    const std::vector<Step> steps{
+        {"two pictures",
+         [&] { box.paintPicture(red, 0, 0, 100, 50), box.paintPicture(blue, 0, 60, 100, 50); }, 2, 2},
+        {"the same again",
+         [&] { box.clear(), box.paintPicture(red, 0, 0, 100, 50), box.paintPicture(blue, 0, 60, 100, 50); },
+         2, 2},
+        {"one of them", [&] { box.clear(), box.paintPicture(red, 0, 0, 100, 50); }, 1, 2},
+        {"larger", [&] { box.clear(), box.paintPicture(red, 0, 0, 120, 60); }, 1, 3},
+        {"another", [&] { box.clear(), box.paintPicture(blue, 0, 0, 120, 60); }, 1, 4},
+    };
+    for (const Step& step : steps) {
+        step.draw();
+        paint();
+        EXPECT_EQ(box.keptPictures(), step.kept) << step.what;
+        EXPECT_EQ(box.renderedPictures(), step.rendered) << step.what;
+    }
 }
 
 } // namespace

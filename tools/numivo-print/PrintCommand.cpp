@@ -17,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <memory>
 
 namespace cli {
 
@@ -290,12 +291,17 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
         return ExitOk;
     }
 
-    platform::QtPrinter printer;
+    // A file is written without asking the print service anything.
+    std::unique_ptr<platform::QtPrinter> made =
+        o.pdf.isEmpty() ? std::make_unique<platform::QtPrinter>()
+                        : std::make_unique<platform::QtPrinter>(QFileInfo(o.pdf).absoluteFilePath());
+    platform::QtPrinter& printer = *made;
     if (!o.pdf.isEmpty()) {
-        printer.selectFile(QFileInfo(o.pdf).absoluteFilePath());
-        printer.qprinter().setPageSize(QPageSize(o.paper.value_or(QPageSize::A4)));
+        QPageLayout page = printer.pageLayout();
+        page.setPageSize(QPageSize(o.paper.value_or(QPageSize::A4)));
         if (o.landscape)
-            printer.qprinter().setPageOrientation(QPageLayout::Landscape);
+            page.setOrientation(QPageLayout::Landscape);
+        printer.setPageLayout(page);
     } else {
         const QStringList known = QPrinterInfo::availablePrinterNames();
         const QString name = o.printer.isEmpty() ? QPrinterInfo::defaultPrinterName() : o.printer;
