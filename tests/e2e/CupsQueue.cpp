@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
-#include <dlfcn.h>
+#include <cups/cups.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -132,15 +132,6 @@ QString waitForPdf(const QString& title, const QSet<QString>& before, int timeou
     return {};
 }
 
-namespace {
-using SetServer = void (*)(const char*);
-SetServer clientSetServer()
-{
-    void* cups = dlopen("libcups.so.2", RTLD_NOW);
-    return cups ? reinterpret_cast<SetServer>(dlsym(cups, "cupsSetServer")) : nullptr;
-}
-} // namespace
-
 bool simulateStoppedService()
 {
     return useServer(QStringLiteral("/nonexistent/numivo-test/cups.sock"));
@@ -148,11 +139,8 @@ bool simulateStoppedService()
 
 bool useServer(const QString& server)
 {
-    const SetServer setServer = clientSetServer();
-    if (!setServer)
-        return false;
     const QByteArray name = QFile::encodeName(server);
-    setServer(server.isEmpty() ? nullptr : name.constData());
+    cupsSetServer(server.isEmpty() ? nullptr : name.constData());
     return true;
 }
 
