@@ -17,8 +17,13 @@
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace platform::printjob {
 
@@ -254,6 +259,37 @@ void send(QPrinter& printer, const QByteArray& pdf, const QString& title)
                   QStringLiteral("Printer error: the print service did not take the document for \"%1\" "
                                  "(%2); nothing was printed")
                       .arg(printer.printerName(), result.failure));
+}
+
+struct Deadline::State {
+    std::mutex lock;
+    std::condition_variable done;
+    bool disarmed = false;
+    std::thread watcher;
+};
+
+Deadline::Deadline(int seconds, QString message, int exitCode) : state_(new State)
+{
+    const QByteArray text = message.toLocal8Bit() + '\n';
+    state_->watcher = std::thread([s = state_, seconds, text, exitCode] {
+        std::unique_lock<std::mutex> lock(s->lock);
+        if (!s->done.wait_for(lock, std::chrono::seconds(seconds), [s] { return s->disarmed; })) {
+            std::fputs(text.constData(), stderr);
+            std::fflush(stderr);
+            _exit(exitCode);
+        }
+    });
+}
+
+Deadline::~Deadline()
+{
+    {
+        std::lock_guard<std::mutex> lock(state_->lock);
+        state_->disarmed = true;
+    }
+    state_->done.notify_all();
+    state_->watcher.join();
+    delete state_;
 }
 
 } // namespace platform::printjob

@@ -38,6 +38,22 @@ void send(QPrinter& printer, const QByteArray& pdf, const QString& title);
 // shows that it is working, keeps drawing, and takes no input meanwhile.
 void runResponsive(const std::function<void()>& work);
 
+// Qt's print support asks the print service without a time limit. A
+// program without a window arms this around such calls: when they have not
+// returned within `seconds`, it writes `message` to the error output and
+// ends the process with `exitCode`.
+class Deadline {
+  public:
+    Deadline(int seconds, QString message, int exitCode);
+    ~Deadline();
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+
+  private:
+    struct State;
+    State* state_;
+};
+
 // The language of the notices (0 German, 1 English, 2 Spanish, 3 Italian).
 void setLanguage(int language);
 int language();

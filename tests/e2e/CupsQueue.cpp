@@ -1,10 +1,13 @@
 #include "CupsQueue.h"
 
+#include "printing/PrintService.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <cups/cups.h>
@@ -42,6 +45,8 @@ std::optional<QString> missing()
         return QStringLiteral("the queue %1 is missing or disabled").arg(queueName());
     if (!printers.contains(QStringLiteral("printer %1 ").arg(stoppedQueueName())))
         return QStringLiteral("the queue %1 is missing").arg(stoppedQueueName());
+    if (!printers.contains(QStringLiteral("printer %1 is").arg(defaultsQueueName())))
+        return QStringLiteral("the queue %1 is missing or disabled").arg(defaultsQueueName());
     return std::nullopt;
 }
 } // namespace
@@ -53,6 +58,26 @@ QString queueName()
 QString stoppedQueueName()
 {
     return QStringLiteral("NumivoPDFStopped");
+}
+
+QString defaultsQueueName()
+{
+    return QStringLiteral("NumivoPDFDefaults");
+}
+
+int jobOf(const QString& pdf)
+{
+    static const QRegularExpression job(QStringLiteral("-job_(\\d+)\\.pdf$"));
+    const QRegularExpressionMatch m = job.match(pdf);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+JobSettings jobSettings(int jobId)
+{
+    const auto a = platform::printservice::jobAttributes(
+        jobId, {QStringLiteral("sides"), QStringLiteral("number-up"), QStringLiteral("print-scaling")});
+    return {a.value(QStringLiteral("sides")), a.value(QStringLiteral("number-up")),
+            a.value(QStringLiteral("print-scaling"))};
 }
 
 bool onCi()

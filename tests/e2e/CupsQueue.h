@@ -9,11 +9,23 @@
 
 // The PDF print queue the end-to-end tests print to (made by
 // scripts/cups-setup.sh): "NumivoPDF" writes each job as a PDF file with one
-// page per copy, "NumivoPDFStopped" is its disabled twin.
+// page per copy, "NumivoPDFStopped" is its disabled twin, "NumivoPDFDefaults"
+// a twin whose defaults would shrink the page two to a sheet, two-sided.
 namespace cupsqueue {
 
 QString queueName();
 QString stoppedQueueName();
+// The twin whose defaults are two-sided, two pages per sheet and fit to page.
+QString defaultsQueueName();
+
+// The job a PDF of the queue came from (cups-pdf names it "..-job_<id>.pdf"), 0 if none.
+int jobOf(const QString& pdf);
+// What the print service recorded for a job: its sides, pages per sheet and
+// scaling, as the filters see them.
+struct JobSettings {
+    QString sides, numberUp, printScaling;
+};
+JobSettings jobSettings(int jobId);
 
 // Makes sure the print service runs and both queues exist, running the
 // set-up script when the tests run as root. Returns why it is not possible.

@@ -421,3 +421,32 @@ TEST(NumivoPrint, FillLayoutCutLinesOnA4AndLetter)
     // The example users know: two columns of 5 EUR notes on A4.
     EXPECT_EQ(fillSheet(QPageSize::A4, 0, dir.filePath(QStringLiteral("scratch.pdf"))).columns, 2);
 }
+
+// On a queue whose defaults are two-sided, two pages per sheet and fit to
+// page, numivo-print's pages are the very pages of the plain queue, and the
+// service recorded the job as one-sided, one per sheet, unscaled.
+TEST(NumivoPrint, QueueDefaultsNeverShrinkOrTurnThePage)
+{
+    NUMIVO_REQUIRE_CUPS();
+    QStringList pdfs;
+    for (const QString& queue : {cupsqueue::queueName(), cupsqueue::defaultsQueueName()}) {
+        const auto before = cupsqueue::outputFiles();
+        const CliRun r =
+            numivoPrint({QStringLiteral("7"), QStringLiteral("--printer"), queue, QStringLiteral("--copies"),
+                         QStringLiteral("2"), QStringLiteral("--paper"), QStringLiteral("A4")});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        pdfs << cupsqueue::waitForPdf(QStringLiteral("Numivo 5 EUR back"), before);
+        ASSERT_FALSE(pdfs.back().isEmpty()) << queue.toStdString();
+    }
+    const auto info = pdftools::info(pdfs[1]);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->pages, 2);
+    const cupsqueue::JobSettings job = cupsqueue::jobSettings(cupsqueue::jobOf(pdfs[1]));
+    EXPECT_EQ(job.sides, QStringLiteral("one-sided"));
+    EXPECT_EQ(job.numberUp, QStringLiteral("1"));
+    EXPECT_EQ(job.printScaling, QStringLiteral("none"));
+    const pdftools::Raster plain = pdftools::rasterize(pdfs[0], 2, 50);
+    const pdftools::Raster defaults = pdftools::rasterize(pdfs[1], 2, 50);
+    ASSERT_TRUE(plain.valid() && defaults.valid());
+    EXPECT_TRUE(plain.image == defaults.image) << "the page differs from the plain queue's";
+}

@@ -8,6 +8,7 @@
 #include "money/Selection.h"
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
+#include "printing/PrintJob.h"
 #include "printing/QtPrinter.h"
 #include "runtime/ErrorTable.h"
 #include "support/FakeReporter.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -342,4 +344,67 @@ TEST_F(PrintRunCups, ThePrinterChosenInTheSettingsTakesTheNextRun)
     ASSERT_EQ(reporter.reports.size(), 1u);
     EXPECT_EQ(reporter.reports[0].error.line, 50130);
     EXPECT_TRUE(reporter.reports[0].error.description.contains(cupsqueue::stoppedQueueName()));
+}
+
+// A queue whose defaults are two-sided, two pages per sheet and fit to page,
+// and a set-up dialog that asked for the same: the page still comes out one
+// per sheet, one-sided, with its cut lines where the geometry puts them, and
+// the service recorded the job so. Where the set-up asked for it, the print
+// run says first, in the user's language, that Numivo prints one side at
+// 100 %.
+TEST_F(PrintRunCups, QueueDefaultsAndSetUpChoicesNeverShrinkOrTurnThePage)
+{
+    NUMIVO_REQUIRE_CUPS();
+    struct Case {
+        const char* name;
+        bool setUpChoices;
+        int language;
+        std::vector<const char*> told; // words of the notice, none when it is not shown
+    };
+    const Case cases[] = {
+        {"queue defaults only", false, 0, {}},
+        {"set-up: two-sided, 2 per sheet, fit",
+         true,
+         0,
+         {"einseitig", "beidseitig", "2 Seiten pro Blatt", "Skalierung"}},
+        {"the same in Spanish", true, 2, {"una cara", "a doble cara", "2 p\u00E1ginas por hoja", "escalado"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openWindow(cupsqueue::defaultsQueueName(), 0);
+        QPrinter& qt = printer.qprinter();
+        qt.setDuplex(c.setUpChoices ? QPrinter::DuplexLongSide : QPrinter::DuplexNone);
+        // Where Qt's print dialog keeps its pages per sheet and the printer's own choices.
+        qt.printEngine()->setProperty(static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00),
+                                      c.setUpChoices
+                                          ? QStringList{QStringLiteral("number-up"), QStringLiteral("2"),
+                                                        QStringLiteral("fit-to-page"), QStringLiteral("true")}
+                                          : QStringList{});
+        platform::printjob::setLanguage(c.language);
+        notices.clear();
+        const auto before = cupsqueue::outputFiles();
+        w->txtCopy->setText(QStringLiteral("2"));
+        w->PicBut_click(0);
+        platform::printjob::setLanguage(0);
+        EXPECT_TRUE(reporter.reports.empty());
+        ASSERT_EQ(notices.size(), c.told.empty() ? 1u : 2u);
+        for (const char* word : c.told)
+            EXPECT_TRUE(notices.back().contains(QString::fromUtf8(word)))
+                << word << ": " << notices.back().toStdString();
+
+        const QString pdf = cupsqueue::waitForPdf(QStringLiteral("Numivo 5 EUR front"), before);
+        ASSERT_FALSE(pdf.isEmpty());
+        const auto info = pdftools::info(pdf);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->pages, 2);
+        EXPECT_EQ(info->sizeName, QStringLiteral("A4"));
+        const cupsqueue::JobSettings job = cupsqueue::jobSettings(cupsqueue::jobOf(pdf));
+        EXPECT_EQ(job.sides, QStringLiteral("one-sided"));
+        EXPECT_EQ(job.numberUp, QStringLiteral("1"));
+        EXPECT_EQ(job.printScaling, QStringLiteral("none"));
+        const pdftools::Raster page = pdftools::rasterize(pdf, 2, kDpi);
+        ASSERT_TRUE(page.valid());
+        expectCutLines(page);
+        w.reset();
+    }
 }

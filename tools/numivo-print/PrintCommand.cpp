@@ -7,6 +7,8 @@
 #include "money/Selection.h"
 #include "money/SheetNames.h"
 #include "money/Surface.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintService.h"
 #include "printing/Printer.h"
 #include "printing/QtPrinter.h"
 #include "runtime/PendingError.h"
@@ -15,13 +17,31 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QPrinterInfo>
+#include <QLocale>
 
 namespace cli {
 
 namespace {
 
 constexpr int kMaxCopies = 99;
+// How long Qt's print support may take to set up the printer.
+constexpr int kQtDeadlineSeconds = 20;
+
+// The notices' language from the user's locale (0 German, 1 English,
+// 2 Spanish, 3 Italian).
+int noticeLanguage()
+{
+    switch (QLocale::system().language()) {
+    case QLocale::German:
+        return 0;
+    case QLocale::Spanish:
+        return 2;
+    case QLocale::Italian:
+        return 3;
+    default:
+        return 1;
+    }
+}
 const QColor kCutLineGrey(192, 192, 192);
 
 // Selections by number (7), range (0-6), list (0,7) or group name.
@@ -283,6 +303,26 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
         return ExitOk;
     }
 
+    // The print service is asked first, on a connection with a time limit:
+    // Qt's print support would wait for a silent one for ever.
+    platform::printservice::Queues service;
+    if (o.pdf.isEmpty()) {
+        service = platform::printservice::queues();
+        if (service.state == platform::printservice::State::Unreachable) {
+            err << "numivo-print: " << service.failure
+                << "; nothing was printed. Start the print service, or use --pdf FILE to write a PDF file\n";
+            return ExitUsage;
+        }
+    } else {
+        // A file needs no print service: Qt's print support is kept from it.
+        platform::printservice::keepQtAwayFromService();
+    }
+    // Qt's print support is asked without a time limit; the service
+    // answered just now, but may stop meanwhile.
+    std::optional<platform::printjob::Deadline> deadline;
+    deadline.emplace(kQtDeadlineSeconds,
+                     QStringLiteral("numivo-print: the print service stopped answering; nothing was printed"),
+                     ExitUsage);
     platform::QtPrinter printer;
     if (!o.pdf.isEmpty()) {
         printer.selectFile(QFileInfo(o.pdf).absoluteFilePath());
@@ -290,8 +330,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
         if (o.landscape)
             printer.qprinter().setPageOrientation(QPageLayout::Landscape);
     } else {
-        const QStringList known = QPrinterInfo::availablePrinterNames();
-        const QString name = o.printer.isEmpty() ? QPrinterInfo::defaultPrinterName() : o.printer;
+        const QStringList& known = service.names;
+        const QString name = o.printer.isEmpty() ? service.defaultName : o.printer;
         if (known.isEmpty()) {
             err << "numivo-print: no printer is installed (or the print service is not running); "
                    "use --pdf FILE to write a PDF file\n";
@@ -311,9 +351,21 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
         if (o.landscape)
             printer.qprinter().setPageOrientation(QPageLayout::Landscape);
     }
+    deadline.reset();
+    // What a job will not do of the printer's settings is said on the
+    // error output, in the user's language.
+    platform::printjob::setLanguage(noticeLanguage());
+    platform::printjob::setNoticeSink([&err](const QString& text) {
+        err << "numivo-print: " << text << "\n";
+        err.flush();
+    });
     platform::installPrinter(&printer);
     struct Uninstall {
-        ~Uninstall() { platform::installPrinter(nullptr); }
+        ~Uninstall()
+        {
+            platform::installPrinter(nullptr);
+            platform::printjob::setNoticeSink(nullptr);
+        }
     } uninstall;
 
     StopReporter reporter(err);
