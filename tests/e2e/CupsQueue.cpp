@@ -169,13 +169,13 @@ bool useServer(const QString& server)
     return true;
 }
 
-LosingRelay::LosingRelay()
+LosingRelay::LosingRelay(Mode mode)
 {
     QString cupsd;
     for (const char* candidate : {"/run/cups/cups.sock", "/var/run/cups/cups.sock"})
         if (QFileInfo::exists(QLatin1String(candidate)))
             cupsd = QLatin1String(candidate);
-    if (cupsd.isEmpty()) {
+    if (cupsd.isEmpty() && mode != Mode::Silent) {
         why_ = QStringLiteral("cupsd has no local socket");
         return;
     }
@@ -186,7 +186,12 @@ LosingRelay::LosingRelay()
     }
     relay_ = std::make_unique<QProcess>();
     relay_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    relay_->start(python, {QStringLiteral(NUMIVO_SOURCE_DIR "/tests/e2e/cups_relay.py"), socket(), cupsd});
+    static const char* const modes[] = {"lose-jobs", "lose-documents", "silent", "count"};
+    QStringList args{QStringLiteral(NUMIVO_SOURCE_DIR "/tests/e2e/cups_relay.py"), QStringLiteral("--mode"),
+                     QLatin1String(modes[static_cast<int>(mode)]), socket()};
+    if (mode != Mode::Silent)
+        args << cupsd;
+    relay_->start(python, args);
     QElapsedTimer clock;
     clock.start();
     while (!log_.contains(QStringLiteral("ready\n")) && clock.elapsed() < 30000 &&
@@ -214,13 +219,24 @@ QString LosingRelay::socket() const
     return dir_.filePath(QStringLiteral("cups.sock"));
 }
 
-int LosingRelay::lostJobs()
+void LosingRelay::readLog()
 {
     if (relay_) {
         relay_->waitForReadyRead(200);
         log_ += QString::fromUtf8(relay_->readAllStandardOutput());
     }
+}
+
+int LosingRelay::lostJobs()
+{
+    readLog();
     return static_cast<int>(log_.count(QStringLiteral("dropped ")));
+}
+
+int LosingRelay::connections()
+{
+    readLog();
+    return static_cast<int>(log_.count(QStringLiteral("connection ")));
 }
 
 } // namespace cupsqueue

@@ -50,12 +50,19 @@ bool simulateStoppedService();
 // an empty one goes back to the default.
 bool useServer(const QString& server);
 
-// A relay between the print-service client and cupsd, on a local socket,
-// that loses every job: it closes the connection when it sees the request
-// that creates the job. Started by the test and stopped with it.
+// A relay between the print-service client and cupsd, on a local socket
+// (tests/e2e/cups_relay.py). By default it loses every job: it closes the
+// connection when it sees the request that creates the job. Started by the
+// test and stopped with it.
 class LosingRelay {
   public:
-    LosingRelay();
+    enum class Mode {
+        LoseJobs,      // the request that creates a job is lost
+        LoseDocuments, // the job is created, its document is lost
+        Silent,        // connections are accepted and never answered
+        Count,         // everything passes; connections are counted
+    };
+    explicit LosingRelay(Mode mode = Mode::LoseJobs);
     ~LosingRelay();
     LosingRelay(const LosingRelay&) = delete;
     LosingRelay& operator=(const LosingRelay&) = delete;
@@ -65,12 +72,15 @@ class LosingRelay {
     QString socket() const;
     // How many job requests it has lost so far.
     int lostJobs();
+    // How many connections it has accepted so far.
+    int connections();
 
   private:
     QTemporaryDir dir_;
     std::unique_ptr<QProcess> relay_;
     std::optional<QString> why_;
     QString log_;
+    void readLog();
 };
 
 } // namespace cupsqueue

@@ -9,17 +9,20 @@
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
 #include "printing/PrintJob.h"
+#include "printing/PrintService.h"
 #include "printing/QtPrinter.h"
 #include "runtime/ErrorTable.h"
 #include "support/FakeReporter.h"
 #include "support/LanguageFile.h"
 #include "support/PdfTools.h"
+#include "support/QStringPrinting.h"
 #include "support/RecordingSurface.h"
 #include "support/WhenModal.h"
 #include "support/WriteFile.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPageSize>
@@ -407,4 +410,61 @@ TEST_F(PrintRunCups, QueueDefaultsAndSetUpChoicesNeverShrinkOrTurnThePage)
         expectCutLines(page);
         w.reset();
     }
+}
+
+// The print service stops answering while the window is open: the print run
+// reports it after the time limit instead of hanging, and the window goes on.
+TEST_F(PrintRunCups, APrintServiceThatStopsAnsweringIsReportedAfterTheTimeLimit)
+{
+    NUMIVO_REQUIRE_CUPS();
+    cupsqueue::LosingRelay relay(cupsqueue::LosingRelay::Mode::Silent);
+    if (auto why = relay.unavailable())
+        FAIL() << "the relay cannot run: " << why->toStdString();
+    openWindow(cupsqueue::queueName(), 0);
+    platform::printservice::setTimeoutMs(1000);
+    ASSERT_TRUE(cupsqueue::useServer(relay.socket()));
+    reporter.answer({rt::AnswerCancel});
+    QElapsedTimer clock;
+    clock.start();
+    w->PicBut_click(0);
+    const qint64 took = clock.elapsed();
+    cupsqueue::useServer(QString());
+    platform::printservice::setTimeoutMs(0);
+
+    EXPECT_LT(took, 10000);
+    EXPECT_GE(relay.connections(), 1);
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].error.number, rt::ErrPrinter);
+    EXPECT_EQ(reporter.reports[0].error.line, 50130);
+    EXPECT_TRUE(reporter.reports[0].error.description.contains(QStringLiteral("did not answer within")))
+        << reporter.reports[0].error.description.toStdString();
+    EXPECT_FALSE(printer.documentOpen());
+}
+
+// The service created the job and then lost its page: the job is cancelled,
+// and the print run does not read OK.
+TEST_F(PrintRunCups, AJobCreatedAndThenRefusedIsCancelledAndReported)
+{
+    NUMIVO_REQUIRE_CUPS();
+    cupsqueue::LosingRelay relay(cupsqueue::LosingRelay::Mode::LoseDocuments);
+    if (auto why = relay.unavailable())
+        FAIL() << "the relay cannot run: " << why->toStdString();
+    openWindow(cupsqueue::queueName(), 0);
+    const int jobBefore = platform::printservice::lastJobId();
+    ASSERT_TRUE(cupsqueue::useServer(relay.socket()));
+    reporter.answer({rt::AnswerIgnore});
+    w->PicBut_click(0);
+    cupsqueue::useServer(QString());
+
+    EXPECT_GE(relay.lostJobs(), 1);
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].error.number, rt::ErrPrinter);
+    EXPECT_EQ(reporter.reports[0].error.line, 50200);
+    EXPECT_TRUE(reporter.reports[0].error.description.contains(QStringLiteral("did not take")))
+        << reporter.reports[0].error.description.toStdString();
+    const int job = platform::printservice::lastJobId();
+    ASSERT_NE(job, jobBefore) << "no job was created";
+    EXPECT_EQ(platform::printservice::jobAttributes(job, {QStringLiteral("job-state")})
+                  .value(QStringLiteral("job-state")),
+              QStringLiteral("canceled"));
 }

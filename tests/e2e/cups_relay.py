@@ -1,12 +1,20 @@
 #!/usr/bin/env python3
 """A relay between a print-service client and cupsd, on local sockets only,
-that loses every print job: it passes all requests through, but when a
-request creates a job (IPP Print-Job, Print-URI or Create-Job over an HTTP
-POST) it closes both sides of that connection before the request arrives.
+that plays a print service gone wrong. Modes:
 
-usage: cups_relay.py LISTEN_SOCKET CUPSD_SOCKET
-Prints "ready" once it listens and "dropped 0x0005" for every lost job
-request; runs until it is terminated.
+  lose-jobs       (the default) passes all requests through, but when a
+                  request creates a job (IPP Print-Job, Print-URI or
+                  Create-Job over an HTTP POST) it closes both sides of that
+                  connection before the request arrives;
+  lose-documents  the same for the request that sends a job's document
+                  (Send-Document): the job exists, its page never arrives;
+  silent          accepts every connection and never answers, never closes;
+  count           passes everything through.
+
+usage: cups_relay.py [--mode MODE] LISTEN_SOCKET [CUPSD_SOCKET]
+Prints "ready" once it listens, "connection N" for every connection it
+accepts and "dropped 0x0005" for every lost request; runs until it is
+terminated.
 """
 import os
 import socket
@@ -14,6 +22,7 @@ import sys
 import threading
 
 JOB_OPERATIONS = {0x0002, 0x0003, 0x0005}
+DOCUMENT_OPERATIONS = {0x0006}
 
 
 def say(text):
@@ -62,7 +71,7 @@ def upstream_to_client(up, client):
     close_both(up, client)
 
 
-def client_to_upstream(client, cupsd):
+def client_to_upstream(client, cupsd, dropped):
     up = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     try:
         up.connect(cupsd)
@@ -82,7 +91,7 @@ def client_to_upstream(client, cupsd):
                 operation, look = job_operation(seen, look)
                 if operation is None:
                     break
-                if operation in JOB_OPERATIONS:
+                if operation in dropped:
                     say("dropped 0x%04x" % operation)
                     close_both(client, up)
                     return
@@ -97,16 +106,32 @@ def client_to_upstream(client, cupsd):
 
 
 def main():
-    listen_path, cupsd = sys.argv[1], sys.argv[2]
+    args = sys.argv[1:]
+    mode = "lose-jobs"
+    if len(args) >= 2 and args[0] == "--mode":
+        mode, args = args[1], args[2:]
+    dropped = {"lose-jobs": JOB_OPERATIONS, "lose-documents": DOCUMENT_OPERATIONS,
+               "count": set(), "silent": None}
+    if mode not in dropped or len(args) != (1 if mode == "silent" else 2):
+        sys.exit(__doc__)
+    listen_path = args[0]
     if os.path.exists(listen_path):
         os.unlink(listen_path)
     server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     server.bind(listen_path)
-    server.listen(16)
+    server.listen(64)
     say("ready")
+    held = []
+    count = 0
     while True:
         client, _ = server.accept()
-        threading.Thread(target=client_to_upstream, args=(client, cupsd), daemon=True).start()
+        count += 1
+        say("connection %d" % count)
+        if mode == "silent":
+            held.append(client)  # kept open, never read, never answered
+            continue
+        threading.Thread(target=client_to_upstream, args=(client, args[1], dropped[mode]),
+                         daemon=True).start()
 
 
 if __name__ == "__main__":
