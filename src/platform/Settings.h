@@ -24,6 +24,11 @@ inline constexpr Setting kSprache{"Optionen", "Sprache", "0"};
 // The maker's contacts: an http or https address and a bare e-mail address.
 inline constexpr Setting kMakerHomePage{"Kontakt", "Homepage", "https://numivo.example/"};
 inline constexpr Setting kMakerAddress{"Kontakt", "EMail", "support@numivo.example"};
+// The printer's page at the last start, so that the first preview is drawn
+// before the printer is asked: the printer's name, and the paper in twips
+// with the printable area in device pixels at 300 dpi ("11906 16838 x y w h").
+inline constexpr Setting kLastPrinter{"Seite", "Drucker", ""};
+inline constexpr Setting kLastPage{"Seite", "Blatt", ""};
 
 // The per-user settings store. Values are texts. Writes reach the store at
 // once; a write that does not reach it raises a file error (75 Path/File

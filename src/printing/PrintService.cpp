@@ -206,11 +206,11 @@ void overrideState(std::optional<State> fixed)
     overridden() = fixed;
 }
 
-State state()
+State state(const QByteArray& server)
 {
     if (overridden())
         return *overridden();
-    const Connection c(serverName());
+    const Connection c(server.isEmpty() ? serverName() : server);
     if (!c.http())
         return c.failedState();
     ipp_t* response = cupsDoRequest(c.http(), request(IPP_OP_CUPS_GET_DEFAULT), "/");

@@ -29,10 +29,11 @@ int timeoutMs();
 // Tests shorten the wait; 0 goes back to the default.
 void setTimeoutMs(int ms);
 
-// Asks the service for its printers. The service counts as set up when a
+// Asks the service (at `server`, by default this thread's) whether it
+// answers. The service counts as set up when a
 // server is named (CUPS_SERVER or the client configuration), when its local
 // socket exists, or when the scheduler is installed.
-State state();
+State state(const QByteArray& server = {});
 // Tests stand in for the machine: state() then answers `fixed`; nullopt
 // asks the service again.
 void overrideState(std::optional<State> fixed);

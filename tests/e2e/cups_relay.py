@@ -9,7 +9,9 @@ that plays a print service gone wrong. Modes:
   lose-documents  the same for the request that sends a job's document
                   (Send-Document): the job exists, its page never arrives;
   silent          accepts every connection and never answers, never closes;
-  count           passes everything through.
+  count           passes everything through;
+  no-printers     answers every request itself, as a print service without
+                  a single printer (IPP client-error-not-found).
 
 usage: cups_relay.py [--mode MODE] LISTEN_SOCKET [CUPSD_SOCKET]
 Prints "ready" once it listens, "connection N" for every connection it
@@ -105,14 +107,79 @@ def client_to_upstream(client, cupsd, dropped):
     close_both(client, up)
 
 
+def read_request(client, data):
+    """One HTTP request from the client: (head, body, rest), or None at its end."""
+    while b"\r\n\r\n" not in data:
+        more = client.recv(65536)
+        if not more:
+            return None
+        data += more
+    end = data.index(b"\r\n\r\n") + 4
+    head, data = data[:end], data[end:]
+    lower = head.lower()
+    if b"transfer-encoding: chunked" in lower:
+        body = b""
+        while True:
+            while b"\r\n" not in data:
+                more = client.recv(65536)
+                if not more:
+                    return None
+                data += more
+            line = data.index(b"\r\n")
+            size = int(data[:line].split(b";")[0], 16)
+            while len(data) < line + 2 + size + 2:
+                more = client.recv(65536)
+                if not more:
+                    return None
+                data += more
+            body += data[line + 2:line + 2 + size]
+            data = data[line + 2 + size + 2:]
+            if size == 0:
+                return head, body, data
+    length = 0
+    for header in lower.split(b"\r\n"):
+        if header.startswith(b"content-length:"):
+            length = int(header.split(b":")[1])
+    while len(data) < length:
+        more = client.recv(65536)
+        if not more:
+            return None
+        data += more
+    return head, data[:length], data[length:]
+
+
+def answer_no_printers(client):
+    """Answers like a print service with no printers, request after request."""
+    data = b""
+    try:
+        while True:
+            request = read_request(client, data)
+            if request is None:
+                break
+            head, body, data = request
+            if not head.startswith(b"POST"):
+                client.sendall(b"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n")
+                continue
+            request_id = body[4:8] if len(body) >= 8 else b"\0\0\0\1"
+            ipp = (b"\x02\x00\x04\x06" + request_id + b"\x01"
+                   + b"\x47\x00\x12attributes-charset\x00\x05utf-8"
+                   + b"\x48\x00\x1battributes-natural-language\x00\x02en"
+                   + b"\x03")
+            client.sendall(b"HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: "
+                           + str(len(ipp)).encode() + b"\r\n\r\n" + ipp)
+    except OSError:
+        pass
+    client.close()
+
+
 def main():
     args = sys.argv[1:]
     mode = "lose-jobs"
     if len(args) >= 2 and args[0] == "--mode":
         mode, args = args[1], args[2:]
     dropped = {"lose-jobs": JOB_OPERATIONS, "lose-documents": DOCUMENT_OPERATIONS,
-               "count": set(), "silent": None}
-    if mode not in dropped or len(args) != (1 if mode == "silent" else 2):
+               "count": set(), "silent": None, "no-printers": None}
+    if mode not in dropped or len(args) != (1 if dropped[mode] is None else 2):
         sys.exit(__doc__)
     listen_path = args[0]
     if os.path.exists(listen_path):
@@ -129,6 +196,9 @@ def main():
         say("connection %d" % count)
         if mode == "silent":
             held.append(client)  # kept open, never read, never answered
+            continue
+        if mode == "no-printers":
+            threading.Thread(target=answer_no_printers, args=(client,), daemon=True).start()
             continue
         threading.Thread(target=client_to_upstream, args=(client, args[1], dropped[mode]),
                          daemon=True).start()
