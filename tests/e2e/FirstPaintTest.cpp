@@ -130,6 +130,16 @@ TEST_F(FirstPaint, TheWindowAfterThePrinterAnsweredIsTheOneDrawnWithThePrinterAs
         bool printer;
         const char* remembered; // the settings' page before the start
     };
+    // The first pictures a process renders differ from all later renders
+    // of the same pictures in a few anti-aliased pixels of their smallest
+    // texts (Qt warms its caches); a window drawn once before the cases
+    // leaves only the printer's part to compare.
+    {
+        platform::SystemPrinter warmUp;
+        warmUp.resolve();
+        auto w = start(warmUp);
+        w->grab();
+    }
     for (const Case& c : {Case{"a printer, nothing remembered", true, nullptr},
                           Case{"a printer, Letter remembered", true, "12240 15840 0 0 2550 3300"},
                           Case{"no printer, nothing remembered", false, nullptr},
