@@ -114,9 +114,10 @@ QtPrinter& SystemPrinter::real()
         printservice::State state = printservice::State::Absent;
         printjob::runResponsive([&] { state = printservice::state(); });
         if (state == printservice::State::Unreachable)
-            rt::raise(rt::ErrPrinter,
-                      QStringLiteral("Printer error: no printer can be reached (or the print service is not "
-                                     "running). Start the print service, then try again."));
+            rt::raise(
+                rt::ErrPrinter,
+                QStringLiteral("Printer error: no printer can be reached (or the print service is not "
+                               "running, or does not answer). Start the print service, then try again."));
         resolve();
     }
     return *real_;

@@ -9,7 +9,8 @@ that plays a print service gone wrong. Modes:
   lose-documents  the same for the request that sends a job's document
                   (Send-Document): the job exists, its page never arrives;
   silent          accepts every connection and never answers, never closes;
-  count           passes everything through;
+  count           passes everything through, telling each request
+                  ("request 0x000b", "get /printers/X.ppd");
   no-printers     answers every request itself, as a print service without
                   a single printer (IPP client-error-not-found).
 
@@ -93,10 +94,16 @@ def client_to_upstream(client, cupsd, dropped):
                 operation, look = job_operation(seen, look)
                 if operation is None:
                     break
+                if not dropped:
+                    say("request 0x%04x" % operation)
                 if operation in dropped:
                     say("dropped 0x%04x" % operation)
                     close_both(client, up)
                     return
+            if not dropped:
+                for line in data.split(b"\r\n"):
+                    if line.startswith(b"GET "):
+                        say("get " + line.split(b" ")[1].decode("latin-1"))
             # Only the part after the last complete request head matters.
             if look > 65536:
                 seen = seen[look:]
