@@ -179,3 +179,31 @@ TEST_F(FirstPaint, TheWindowAfterThePrinterAnsweredIsTheOneDrawnWithThePrinterAs
         EXPECT_TRUE(reporter.reports.empty());
     }
 }
+
+// A print service that accepts connections and never answers: the window
+// appears all the same, and its printer waits for the next print run.
+TEST_F(FirstPaint, TheWindowAppearsWhenThePrintServiceNeverAnswers)
+{
+    cupsqueue::LosingRelay relay(cupsqueue::LosingRelay::Mode::Silent);
+    if (auto why = relay.unavailable())
+        FAIL() << "the relay cannot run: " << why->toStdString();
+    ASSERT_TRUE(cupsqueue::useServer(relay.socket()));
+    platform::printservice::setTimeoutMs(1000);
+    platform::SystemPrinter printer;
+    QElapsedTimer clock;
+    clock.start();
+    auto w = start(printer);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_LT(clock.elapsed(), 10000);
+    // The service is asked after the first paint, and gives no answer.
+    while (relay.connections() < 1 && clock.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_GE(relay.connections(), 1);
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(printer.resolved());
+    EXPECT_TRUE(reporter.reports.empty());
+    platform::printservice::setTimeoutMs(0);
+}
