@@ -226,9 +226,11 @@ void runResponsive(const std::function<void()>& work)
 
 void checkQueue(const QString& name)
 {
+    // A printer's instance ("queue/instance") is the queue's.
+    const QString queueName = name.section(QLatin1Char('/'), 0, 0);
     printservice::Queue q;
     const QByteArray server = printservice::currentServer();
-    runResponsive([&] { q = printservice::queue(name, server); });
+    runResponsive([&] { q = printservice::queue(queueName, server); });
     if (q.answered && q.known && q.stopped)
         rt::raise(rt::ErrPrinter, QStringLiteral("Printer error: the printer \"%1\" is stopped. Enable it in "
                                                  "the printer settings of the system, then try again.")
