@@ -6,7 +6,10 @@
 #   sudo scripts/cups-setup.sh            # queue "NumivoPDF"
 #   NUMIVO_QUEUE=Other sudo scripts/cups-setup.sh
 #
-# It also adds "<queue>Stopped", a disabled twin of the queue.
+# It also adds "<queue>Stopped", a disabled twin of the queue, and
+# "<queue>Defaults", a twin that can print two-sided and whose defaults are
+# two-sided printing, two pages per sheet and fitting to the page: a job
+# that does not say otherwise comes out shrunk, two to a sheet.
 # The queue writes its PDF files to /var/spool/numivo-pdf/<user>/, where
 # <user> is the account that printed (for jobs of root: root). The system's
 # own cups-pdf settings are not changed.
@@ -16,6 +19,8 @@ QUEUE="${NUMIVO_QUEUE:-NumivoPDF}"
 # A second queue on the same device, kept disabled: the tests print to it to
 # see how a stopped printer is reported.
 STOPPED="${QUEUE}Stopped"
+# A twin with the defaults a school's copier may have.
+DEFAULTS="${QUEUE}Defaults"
 OUT_ROOT=/var/spool/numivo-pdf
 CONF=/etc/cups/cups-pdf.conf
 
@@ -88,6 +93,23 @@ lpadmin -p "$QUEUE" -E -v cups-pdf:/numivo -P "$ppd_copy" -o printer-error-polic
     || fail "could not add the queue $QUEUE"
 cupsenable "$QUEUE"
 cupsaccept "$QUEUE"
+# The defaults' twin gets a two-sided unit, so that "sides" reaches the driver.
+ppd_duplex="$(mktemp)"
+trap 'rm -f "$ppd_copy" "$ppd_duplex"' EXIT
+cat "$ppd_copy" - >"$ppd_duplex" <<'PPD'
+*OpenUI *Duplex/Two-Sided: PickOne
+*OrderDependency: 10 AnySetup *Duplex
+*DefaultDuplex: None
+*Duplex None/Off: "<</Duplex false>>setpagedevice"
+*Duplex DuplexNoTumble/Long Edge: "<</Duplex true/Tumble false>>setpagedevice"
+*Duplex DuplexTumble/Short Edge: "<</Duplex true/Tumble true>>setpagedevice"
+*CloseUI: *Duplex
+PPD
+lpadmin -p "$DEFAULTS" -E -v cups-pdf:/numivo -P "$ppd_duplex" -o printer-error-policy=abort-job \
+    -o number-up-default=2 -o sides-default=two-sided-long-edge -o print-scaling-default=fit \
+    -o Duplex=DuplexNoTumble || fail "could not add the queue $DEFAULTS"
+cupsenable "$DEFAULTS"
+cupsaccept "$DEFAULTS"
 lpadmin -p "$STOPPED" -v cups-pdf:/numivo -P "$ppd_copy" || fail "could not add the queue $STOPPED"
 cupsaccept "$STOPPED"
 cupsdisable -r "kept stopped for the Numivo tests" "$STOPPED"
@@ -116,4 +138,4 @@ while :; do
 done
 [ "$pages" = 2 ] || fail "the test job's PDF $pdf has $pages pages, expected 2 (one per copy)"
 rm -f "$pdf"
-echo "cups-setup: queue $QUEUE is ready ($STOPPED stays disabled); PDF files go to $OUT_ROOT/<user>/ (PPD $PPD)"
+echo "cups-setup: queue $QUEUE is ready ($STOPPED stays disabled, $DEFAULTS prints two-up and two-sided by default); PDF files go to $OUT_ROOT/<user>/ (PPD $PPD)"

@@ -12,6 +12,7 @@ packages=(
     clang-format clang libclang-rt-14-dev
     fonts-dejavu-core
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+    libcups2-dev # the print service's client library, linked by the program
     xvfb xauth x11-apps imagemagick
     libx11-dev libxdamage-dev # bench/startup.sh watches the windows being drawn
     librsvg2-bin # bench/pdf.sh's peer; the package's PNG icons

@@ -9,6 +9,10 @@
 #include "lang/Options.h"
 #include "lang/QtTranslations.h"
 #include "money/Selection.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintService.h"
+#include "printing/Printer.h"
+#include "printing/SystemPrinter.h"
 #include "runtime/App.h"
 #include "runtime/Numbers.h"
 #include "runtime/Trap.h"
@@ -16,9 +20,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
+#include <thread>
 
 namespace app {
 
@@ -32,6 +39,76 @@ int32_t noteSizeLine(money::Selection sel)
 {
     const int i = sel.index();
     return sel.isNote() ? 50250 + 20 * i : 50540 + 20 * (i - money::Selection::commonCoinSides().index());
+}
+
+// Qt's print support and the print service stay off the way to the first
+// paint: the window is laid out and drawn with the page the printer had last
+// time (or A4), and the printer is asked once the window has been drawn. The
+// preview is laid out and drawn again only when the printer's page differs.
+class PrinterAfterFirstPaint : public QObject {
+  public:
+    PrinterAfterFirstPaint(frmEuro& window, platform::SystemPrinter& printer)
+        : QObject(&window), window_(window), printer_(printer)
+    {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Paint && !asked_) {
+            asked_ = true;
+            // After this paint has reached the screen.
+            QTimer::singleShot(0, this, [this] { ask(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void ask()
+    {
+        window_.removeEventFilter(this);
+        // The service is asked on a worker thread with a time limit; only an
+        // answer lets Qt's print support be loaded.
+        QPointer<PrinterAfterFirstPaint> self(this);
+        const QByteArray server = platform::printservice::currentServer();
+        std::thread([self, server] {
+            const auto state = platform::printservice::state(server);
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, state] {
+                    if (self)
+                        self->answered(state);
+                },
+                Qt::QueuedConnection);
+        }).detach();
+    }
+    void answered(platform::printservice::State state)
+    {
+        // A service that does not answer is asked again when a document starts.
+        if (state != platform::printservice::State::Unreachable && !printer_.resolved())
+            rt::runHandler([this] { printer_.resolve(); });
+        deleteLater();
+    }
+
+    frmEuro& window_;
+    platform::SystemPrinter& printer_;
+    bool asked_ = false;
+};
+
+void askPrinterWhenDrawn(frmEuro& window)
+{
+    auto* system = dynamic_cast<platform::SystemPrinter*>(&platform::printer());
+    if (!system)
+        return;
+    // A page that differs from the one laid out with: new geometry now (a
+    // print run that asked the printer draws with it), the preview anew.
+    system->setPageChanged([&window] {
+        window.ScaleFactor();
+        QTimer::singleShot(0, &window, [&window] { rt::runHandler([&window] { window.Form_Resize(); }); });
+    });
+    if (!system->resolved())
+        new PrinterAfterFirstPaint(window, *system);
 }
 
 } // namespace
@@ -68,6 +145,8 @@ void frmEuro::Form_Load()
     }
     t(50590, [&] { ScaleFactor(); });
     t(50610, [&] { about.reset(); });
+    // Watches for the first paint, which may come with the next line.
+    askPrinterWhenDrawn(*this);
     t(50630, [&] {
         fitToScreen();
         show();
@@ -89,6 +168,8 @@ void frmEuro::Sprache()
     const auto text = [](int16_t id) { return GetLang(rt::Add16(LangNo, id)); };
     // Qt's dialogs and message box buttons follow the language too.
     lang::useQtTranslation(LangNo);
+    // The print service's notices too.
+    platform::printjob::setLanguage(LangNo >= 0 && LangNo <= 3000 && LangNo % 1000 == 0 ? LangNo / 1000 : 1);
     t(50050, [&] { PicBut[0]->setToolTip(text(103)); });
     t(50060, [&] { PicBut[1]->setToolTip(text(104)); });
     t(50070, [&] { PicBut[2]->setToolTip(text(105)); });

@@ -36,6 +36,11 @@ inline constexpr Setting kClassSetCommonStrips{"Klassensatz", "CommonStrips", "1
 inline constexpr Setting kClassSetNationalStrips{"Klassensatz", "NationalStrips", "0"};
 inline constexpr Setting kClassSetSides{"Klassensatz", "Sides", "both"};
 inline constexpr Setting kClassSetLayout{"Klassensatz", "Layout", "column"};
+// The printer's page at the last start, so that the first preview is drawn
+// before the printer is asked: the printer's name, and the paper in twips
+// with the printable area in device pixels at 300 dpi ("11906 16838 x y w h").
+inline constexpr Setting kLastPrinter{"Seite", "Drucker", ""};
+inline constexpr Setting kLastPage{"Seite", "Blatt", ""};
 
 // The per-user settings store. Values are texts. Writes reach the store at
 // once; a write that does not reach it raises a file error (75 Path/File

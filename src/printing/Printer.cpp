@@ -1,6 +1,6 @@
 #include "printing/Printer.h"
 
-#include "printing/QtPrinter.h"
+#include "printing/SystemPrinter.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ Printer& printer()
 {
     if (installed())
         return *installed();
-    static std::unique_ptr<QtPrinter> system = std::make_unique<QtPrinter>();
+    static std::unique_ptr<SystemPrinter> system = std::make_unique<SystemPrinter>();
     return *system;
 }
 

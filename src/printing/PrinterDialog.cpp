@@ -1,7 +1,11 @@
 #include "printing/PrinterDialog.h"
 
+#include "printing/PrintJob.h"
+#include "printing/PrintService.h"
 #include "printing/Printer.h"
 #include "printing/QtPrinter.h"
+#include "printing/SystemPrinter.h"
+#include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 
 #include <QAbstractPrintDialog>
@@ -50,9 +54,19 @@ void PrinterDialog::ShowPrinter()
         return;
     }
 
+    // Qt's dialog asks the print service without a time limit: it opens
+    // only when the service has just answered in time.
+    printservice::State service = printservice::State::Absent;
+    printjob::runResponsive([&] { service = printservice::state(); });
+    if (service == printservice::State::Unreachable)
+        rt::raise(rt::ErrPrinter,
+                  QStringLiteral("Printer error: the print service does not answer, so the printer settings "
+                                 "cannot be shown. Start the print service, then try again."));
+
     // The dialog edits the program's printer when it is Qt's; a stand-in
     // printer (tests) gets a scratch one.
-    auto* qt = dynamic_cast<QtPrinter*>(&printer());
+    auto* system = dynamic_cast<SystemPrinter*>(&printer());
+    auto* qt = system ? &system->real() : dynamic_cast<QtPrinter*>(&printer());
     QPrinter scratch(QPrinter::HighResolution);
     QPrinter& target = qt ? qt->qprinter() : scratch;
 
@@ -83,6 +97,9 @@ void PrinterDialog::ShowPrinter()
     target.setResolution(keptResolution);
     if (qt)
         qt->adoptDialogChoice();
+    // The next start lays out its first preview with this page.
+    if (system && confirmed)
+        system->remember();
 }
 
 } // namespace platform

@@ -2,13 +2,16 @@
 
 #include "files/WholeFile.h"
 #include "printing/PdfFile.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintService.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -230,17 +233,8 @@ void QtPrinter::setForeColor(const QColor& color)
 
 void QtPrinter::checkPrinterReady() const
 {
-    const QString name = printer_->printerName();
-    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    if (info.isNull())
-        rt::raise(rt::ErrPrinter,
-                  QStringLiteral("Printer error: the printer \"%1\" is not available. Check that the print "
-                                 "service is running and the printer is installed, then try again.")
-                      .arg(name));
-    if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted)
-        rt::raise(rt::ErrPrinter, QStringLiteral("Printer error: the printer \"%1\" is stopped. Enable it in "
-                                                 "the printer settings of the system, then try again.")
-                                      .arg(name));
+    // Asked on a connection of our own, with a time limit (printing/PrintJob).
+    printjob::checkQueue(printer_->printerName());
 }
 
 QString QtPrinter::fallbackPath() const
@@ -357,22 +351,24 @@ void QtPrinter::sendToPrinter()
 {
     checkPrinterReady();
     const QString name = printer_->printerName();
-    printer_->setResolution(kResolution);
-    printer_->setDocName(docName_.isEmpty() ? QStringLiteral("Numivo") : docName_);
-    // The printer makes the copies.
-    if (!render(*printer_, 1))
-        rt::raise(rt::ErrPrinter,
-                  QStringLiteral("Printer error: the document could not be sent to \"%1\"").arg(name));
-    // Qt hands the job to the print service at the painter's end and keeps
-    // the answer to itself: a job the service refused, or a connection lost
-    // on the way, looks like success there. The service's answer is asked
-    // here.
-    const QString refused = printservice::lastRequestFailure();
-    if (!refused.isEmpty())
-        rt::raise(rt::ErrPrinter,
-                  QStringLiteral("Printer error: the print service did not take the document for \"%1\" "
-                                 "(%2); nothing was printed")
-                      .arg(name, refused));
+    const QString title = docName_.isEmpty() ? QStringLiteral("Numivo") : docName_;
+    // The page goes to the print service as a PDF document that we hand
+    // over ourselves (printing/PrintJob), with its options and its answer.
+    // The service makes the copies.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kResolution);
+        writer.setPageLayout(printer_->pageLayout());
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Numivo"));
+        if (!render(writer, 1))
+            rt::raise(rt::ErrPrinter,
+                      QStringLiteral("Printer error: the document could not be sent to \"%1\"").arg(name));
+    }
+    printjob::send(*printer_, pdf, title);
 }
 
 void QtPrinter::writePdf()

@@ -1,13 +1,16 @@
 #include "CupsQueue.h"
 
+#include "printing/PrintService.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
-#include <dlfcn.h>
+#include <cups/cups.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -42,6 +45,8 @@ std::optional<QString> missing()
         return QStringLiteral("the queue %1 is missing or disabled").arg(queueName());
     if (!printers.contains(QStringLiteral("printer %1 ").arg(stoppedQueueName())))
         return QStringLiteral("the queue %1 is missing").arg(stoppedQueueName());
+    if (!printers.contains(QStringLiteral("printer %1 is").arg(defaultsQueueName())))
+        return QStringLiteral("the queue %1 is missing or disabled").arg(defaultsQueueName());
     return std::nullopt;
 }
 } // namespace
@@ -53,6 +58,26 @@ QString queueName()
 QString stoppedQueueName()
 {
     return QStringLiteral("NumivoPDFStopped");
+}
+
+QString defaultsQueueName()
+{
+    return QStringLiteral("NumivoPDFDefaults");
+}
+
+int jobOf(const QString& pdf)
+{
+    static const QRegularExpression job(QStringLiteral("-job_(\\d+)\\.pdf$"));
+    const QRegularExpressionMatch m = job.match(pdf);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+JobSettings jobSettings(int jobId)
+{
+    const auto a = platform::printservice::jobAttributes(
+        jobId, {QStringLiteral("sides"), QStringLiteral("number-up"), QStringLiteral("print-scaling")});
+    return {a.value(QStringLiteral("sides")), a.value(QStringLiteral("number-up")),
+            a.value(QStringLiteral("print-scaling"))};
 }
 
 bool onCi()
@@ -132,15 +157,6 @@ QString waitForPdf(const QString& title, const QSet<QString>& before, int timeou
     return {};
 }
 
-namespace {
-using SetServer = void (*)(const char*);
-SetServer clientSetServer()
-{
-    void* cups = dlopen("libcups.so.2", RTLD_NOW);
-    return cups ? reinterpret_cast<SetServer>(dlsym(cups, "cupsSetServer")) : nullptr;
-}
-} // namespace
-
 bool simulateStoppedService()
 {
     return useServer(QStringLiteral("/nonexistent/numivo-test/cups.sock"));
@@ -148,21 +164,18 @@ bool simulateStoppedService()
 
 bool useServer(const QString& server)
 {
-    const SetServer setServer = clientSetServer();
-    if (!setServer)
-        return false;
     const QByteArray name = QFile::encodeName(server);
-    setServer(server.isEmpty() ? nullptr : name.constData());
+    cupsSetServer(server.isEmpty() ? nullptr : name.constData());
     return true;
 }
 
-LosingRelay::LosingRelay()
+LosingRelay::LosingRelay(Mode mode)
 {
     QString cupsd;
     for (const char* candidate : {"/run/cups/cups.sock", "/var/run/cups/cups.sock"})
         if (QFileInfo::exists(QLatin1String(candidate)))
             cupsd = QLatin1String(candidate);
-    if (cupsd.isEmpty()) {
+    if (cupsd.isEmpty() && mode != Mode::Silent) {
         why_ = QStringLiteral("cupsd has no local socket");
         return;
     }
@@ -173,7 +186,12 @@ LosingRelay::LosingRelay()
     }
     relay_ = std::make_unique<QProcess>();
     relay_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    relay_->start(python, {QStringLiteral(NUMIVO_SOURCE_DIR "/tests/e2e/cups_relay.py"), socket(), cupsd});
+    static const char* const modes[] = {"lose-jobs", "lose-documents", "silent", "count"};
+    QStringList args{QStringLiteral(NUMIVO_SOURCE_DIR "/tests/e2e/cups_relay.py"), QStringLiteral("--mode"),
+                     QLatin1String(modes[static_cast<int>(mode)]), socket()};
+    if (mode != Mode::Silent)
+        args << cupsd;
+    relay_->start(python, args);
     QElapsedTimer clock;
     clock.start();
     while (!log_.contains(QStringLiteral("ready\n")) && clock.elapsed() < 30000 &&
@@ -201,13 +219,24 @@ QString LosingRelay::socket() const
     return dir_.filePath(QStringLiteral("cups.sock"));
 }
 
-int LosingRelay::lostJobs()
+void LosingRelay::readLog()
 {
     if (relay_) {
         relay_->waitForReadyRead(200);
         log_ += QString::fromUtf8(relay_->readAllStandardOutput());
     }
+}
+
+int LosingRelay::lostJobs()
+{
+    readLog();
     return static_cast<int>(log_.count(QStringLiteral("dropped ")));
+}
+
+int LosingRelay::connections()
+{
+    readLog();
+    return static_cast<int>(log_.count(QStringLiteral("connection ")));
 }
 
 } // namespace cupsqueue

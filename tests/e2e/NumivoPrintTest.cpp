@@ -7,11 +7,14 @@
 #include "printing/QtPrinter.h"
 #include "support/FakeReporter.h"
 #include "support/PdfTools.h"
+#include "support/QStringPrinting.h"
 #include "support/RecordingSurface.h"
 #include "support/SmallDisk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QProcess>
 #include <QRegularExpression>
@@ -474,4 +477,74 @@ TEST(NumivoPrint, FillLayoutCutLinesOnA4AndLetter)
     }
     // The example users know: two columns of 5 EUR notes on A4.
     EXPECT_EQ(fillSheet(QPageSize::A4, 0, dir.filePath(QStringLiteral("scratch.pdf"))).columns, 2);
+}
+
+// On a queue whose defaults are two-sided, two pages per sheet and fit to
+// page, numivo-print's pages are the very pages of the plain queue, and the
+// service recorded the job as one-sided, one per sheet, unscaled.
+TEST(NumivoPrint, QueueDefaultsNeverShrinkOrTurnThePage)
+{
+    NUMIVO_REQUIRE_CUPS();
+    QStringList pdfs;
+    for (const QString& queue : {cupsqueue::queueName(), cupsqueue::defaultsQueueName()}) {
+        const auto before = cupsqueue::outputFiles();
+        const CliRun r =
+            numivoPrint({QStringLiteral("7"), QStringLiteral("--printer"), queue, QStringLiteral("--copies"),
+                         QStringLiteral("2"), QStringLiteral("--paper"), QStringLiteral("A4")});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        pdfs << cupsqueue::waitForPdf(QStringLiteral("Numivo 5 EUR back"), before);
+        ASSERT_FALSE(pdfs.back().isEmpty()) << queue.toStdString();
+    }
+    const auto info = pdftools::info(pdfs[1]);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->pages, 2);
+    const cupsqueue::JobSettings job = cupsqueue::jobSettings(cupsqueue::jobOf(pdfs[1]));
+    EXPECT_EQ(job.sides, QStringLiteral("one-sided"));
+    EXPECT_EQ(job.numberUp, QStringLiteral("1"));
+    EXPECT_EQ(job.printScaling, QStringLiteral("none"));
+    const pdftools::Raster plain = pdftools::rasterize(pdfs[0], 2, 50);
+    const pdftools::Raster defaults = pdftools::rasterize(pdfs[1], 2, 50);
+    ASSERT_TRUE(plain.valid() && defaults.valid());
+    EXPECT_TRUE(plain.image == defaults.image) << "the page differs from the plain queue's";
+}
+
+// A print service that accepts connections and never answers: printing
+// gives up with a clear message and exit code 2 well within a minute, and a
+// PDF file is written without asking the service at all.
+TEST(NumivoPrint, APrintServiceThatNeverAnswersCostsSecondsNotForever)
+{
+    cupsqueue::LosingRelay relay(cupsqueue::LosingRelay::Mode::Silent);
+    if (auto why = relay.unavailable())
+        FAIL() << "the relay cannot run: " << why->toStdString();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CUPS_SERVER"), relay.socket());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char* message;
+        bool asksService;
+    };
+    for (const Case& c :
+         {Case{{QStringLiteral("0")}, 2, "did not answer within", true},
+          Case{{QStringLiteral("0"), QStringLiteral("--printer"), QStringLiteral("NumivoPDF")},
+               2,
+               "did not answer within",
+               true},
+          Case{{QStringLiteral("0"), QStringLiteral("--pdf"), pdf}, 0, "", false}}) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const int before = relay.connections();
+        QElapsedTimer clock;
+        clock.start();
+        const CliRun r = numivoPrint(c.args, env);
+        EXPECT_LT(clock.elapsed(), 60000);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
+        if (c.asksService)
+            EXPECT_GE(relay.connections(), before + 1);
+        else
+            EXPECT_EQ(relay.connections(), before);
+    }
+    EXPECT_TRUE(QFileInfo(pdf).isFile());
 }

@@ -8,21 +8,26 @@
 #include "money/Selection.h"
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintService.h"
 #include "printing/QtPrinter.h"
 #include "runtime/ErrorTable.h"
 #include "support/FakeReporter.h"
 #include "support/LanguageFile.h"
 #include "support/PdfTools.h"
+#include "support/QStringPrinting.h"
 #include "support/RecordingSurface.h"
 #include "support/WhenModal.h"
 #include "support/WriteFile.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -342,4 +347,124 @@ TEST_F(PrintRunCups, ThePrinterChosenInTheSettingsTakesTheNextRun)
     ASSERT_EQ(reporter.reports.size(), 1u);
     EXPECT_EQ(reporter.reports[0].error.line, 50130);
     EXPECT_TRUE(reporter.reports[0].error.description.contains(cupsqueue::stoppedQueueName()));
+}
+
+// A queue whose defaults are two-sided, two pages per sheet and fit to page,
+// and a set-up dialog that asked for the same: the page still comes out one
+// per sheet, one-sided, with its cut lines where the geometry puts them, and
+// the service recorded the job so. Where the set-up asked for it, the print
+// run says first, in the user's language, that Numivo prints one side at
+// 100 %.
+TEST_F(PrintRunCups, QueueDefaultsAndSetUpChoicesNeverShrinkOrTurnThePage)
+{
+    NUMIVO_REQUIRE_CUPS();
+    struct Case {
+        const char* name;
+        bool setUpChoices;
+        int language;
+        std::vector<const char*> told; // words of the notice, none when it is not shown
+    };
+    const Case cases[] = {
+        {"queue defaults only", false, 0, {}},
+        {"set-up: two-sided, 2 per sheet, fit",
+         true,
+         0,
+         {"einseitig", "beidseitig", "2 Seiten pro Blatt", "Skalierung"}},
+        {"the same in Spanish", true, 2, {"una cara", "a doble cara", "2 p\u00E1ginas por hoja", "escalado"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openWindow(cupsqueue::defaultsQueueName(), 0);
+        QPrinter& qt = printer.qprinter();
+        qt.setDuplex(c.setUpChoices ? QPrinter::DuplexLongSide : QPrinter::DuplexNone);
+        // Where Qt's print dialog keeps its pages per sheet and the printer's own choices.
+        qt.printEngine()->setProperty(static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00),
+                                      c.setUpChoices
+                                          ? QStringList{QStringLiteral("number-up"), QStringLiteral("2"),
+                                                        QStringLiteral("fit-to-page"), QStringLiteral("true")}
+                                          : QStringList{});
+        platform::printjob::setLanguage(c.language);
+        notices.clear();
+        const auto before = cupsqueue::outputFiles();
+        w->txtCopy->setText(QStringLiteral("2"));
+        w->PicBut_click(0);
+        platform::printjob::setLanguage(0);
+        EXPECT_TRUE(reporter.reports.empty());
+        ASSERT_EQ(notices.size(), c.told.empty() ? 1u : 2u);
+        for (const char* word : c.told)
+            EXPECT_TRUE(notices.back().contains(QString::fromUtf8(word)))
+                << word << ": " << notices.back().toStdString();
+
+        const QString pdf = cupsqueue::waitForPdf(QStringLiteral("Numivo 5 EUR front"), before);
+        ASSERT_FALSE(pdf.isEmpty());
+        const auto info = pdftools::info(pdf);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->pages, 2);
+        EXPECT_EQ(info->sizeName, QStringLiteral("A4"));
+        const cupsqueue::JobSettings job = cupsqueue::jobSettings(cupsqueue::jobOf(pdf));
+        EXPECT_EQ(job.sides, QStringLiteral("one-sided"));
+        EXPECT_EQ(job.numberUp, QStringLiteral("1"));
+        EXPECT_EQ(job.printScaling, QStringLiteral("none"));
+        const pdftools::Raster page = pdftools::rasterize(pdf, 2, kDpi);
+        ASSERT_TRUE(page.valid());
+        expectCutLines(page);
+        w.reset();
+    }
+}
+
+// The print service stops answering while the window is open: the print run
+// reports it after the time limit instead of hanging, and the window goes on.
+TEST_F(PrintRunCups, APrintServiceThatStopsAnsweringIsReportedAfterTheTimeLimit)
+{
+    NUMIVO_REQUIRE_CUPS();
+    cupsqueue::LosingRelay relay(cupsqueue::LosingRelay::Mode::Silent);
+    if (auto why = relay.unavailable())
+        FAIL() << "the relay cannot run: " << why->toStdString();
+    openWindow(cupsqueue::queueName(), 0);
+    platform::printservice::setTimeoutMs(1000);
+    ASSERT_TRUE(cupsqueue::useServer(relay.socket()));
+    reporter.answer({rt::AnswerCancel});
+    QElapsedTimer clock;
+    clock.start();
+    w->PicBut_click(0);
+    const qint64 took = clock.elapsed();
+    cupsqueue::useServer(QString());
+    platform::printservice::setTimeoutMs(0);
+
+    EXPECT_LT(took, 10000);
+    EXPECT_GE(relay.connections(), 1);
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].error.number, rt::ErrPrinter);
+    EXPECT_EQ(reporter.reports[0].error.line, 50130);
+    EXPECT_TRUE(reporter.reports[0].error.description.contains(QStringLiteral("did not answer within")))
+        << reporter.reports[0].error.description.toStdString();
+    EXPECT_FALSE(printer.documentOpen());
+}
+
+// The service created the job and then lost its page: the job is cancelled,
+// and the print run does not read OK.
+TEST_F(PrintRunCups, AJobCreatedAndThenRefusedIsCancelledAndReported)
+{
+    NUMIVO_REQUIRE_CUPS();
+    cupsqueue::LosingRelay relay(cupsqueue::LosingRelay::Mode::LoseDocuments);
+    if (auto why = relay.unavailable())
+        FAIL() << "the relay cannot run: " << why->toStdString();
+    openWindow(cupsqueue::queueName(), 0);
+    const int jobBefore = platform::printservice::lastJobId();
+    ASSERT_TRUE(cupsqueue::useServer(relay.socket()));
+    reporter.answer({rt::AnswerIgnore});
+    w->PicBut_click(0);
+    cupsqueue::useServer(QString());
+
+    EXPECT_GE(relay.lostJobs(), 1);
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_EQ(reporter.reports[0].error.number, rt::ErrPrinter);
+    EXPECT_EQ(reporter.reports[0].error.line, 50200);
+    EXPECT_TRUE(reporter.reports[0].error.description.contains(QStringLiteral("did not take")))
+        << reporter.reports[0].error.description.toStdString();
+    const int job = platform::printservice::lastJobId();
+    ASSERT_NE(job, jobBefore) << "no job was created";
+    EXPECT_EQ(platform::printservice::jobAttributes(job, {QStringLiteral("job-state")})
+                  .value(QStringLiteral("job-state")),
+              QStringLiteral("canceled"));
 }

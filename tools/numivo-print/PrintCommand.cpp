@@ -8,6 +8,8 @@
 #include "money/SheetNames.h"
 #include "money/SheetRun.h"
 #include "money/Surface.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintService.h"
 #include "printing/Printer.h"
 #include "printing/QtPrinter.h"
 #include "runtime/PendingError.h"
@@ -16,6 +18,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPrinterInfo>
 #include <memory>
 
@@ -26,6 +29,24 @@ namespace {
 constexpr int kMaxCopies = 99;
 // Enough for a school's year of play money; keeps every count well inside an int.
 constexpr int kMaxPieces = 100000;
+// How long Qt's print support may take to set up the printer.
+constexpr int kQtDeadlineSeconds = 20;
+
+// The notices' language from the user's locale (0 German, 1 English,
+// 2 Spanish, 3 Italian).
+int noticeLanguage()
+{
+    switch (QLocale::system().language()) {
+    case QLocale::German:
+        return 0;
+    case QLocale::Spanish:
+        return 2;
+    case QLocale::Italian:
+        return 3;
+    default:
+        return 1;
+    }
+}
 const QColor kCutLineGrey(192, 192, 192);
 
 // Selections by number (7), range (0-6), list (0,7) or group name.
@@ -291,7 +312,27 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
         return ExitOk;
     }
 
-    // A file is written without asking the print service anything.
+    // The print service is asked first, on a connection with a time limit:
+    // Qt's print support would wait for a silent one for ever. A file is
+    // written without asking the print service anything.
+    platform::printservice::Queues service;
+    if (o.pdf.isEmpty()) {
+        service = platform::printservice::queues();
+        if (service.state == platform::printservice::State::Unreachable) {
+            err << "numivo-print: " << service.failure
+                << "; nothing was printed. Start the print service, or use --pdf FILE to write a PDF file\n";
+            return ExitUsage;
+        }
+    } else {
+        // Nothing of Qt's print support may reach for the service either.
+        platform::printservice::keepQtAwayFromService();
+    }
+    // Qt's print support is asked without a time limit; the service
+    // answered just now, but may stop meanwhile.
+    std::optional<platform::printjob::Deadline> deadline;
+    deadline.emplace(kQtDeadlineSeconds,
+                     QStringLiteral("numivo-print: the print service stopped answering; nothing was printed"),
+                     ExitUsage);
     std::unique_ptr<platform::QtPrinter> made =
         o.pdf.isEmpty() ? std::make_unique<platform::QtPrinter>()
                         : std::make_unique<platform::QtPrinter>(QFileInfo(o.pdf).absoluteFilePath());
@@ -303,8 +344,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
             page.setOrientation(QPageLayout::Landscape);
         printer.setPageLayout(page);
     } else {
-        const QStringList known = QPrinterInfo::availablePrinterNames();
-        const QString name = o.printer.isEmpty() ? QPrinterInfo::defaultPrinterName() : o.printer;
+        const QStringList& known = service.names;
+        const QString name = o.printer.isEmpty() ? service.defaultName : o.printer;
         if (known.isEmpty()) {
             err << "numivo-print: no printer is installed (or the print service is not running); "
                    "use --pdf FILE to write a PDF file\n";
@@ -324,9 +365,21 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
         if (o.landscape)
             printer.qprinter().setPageOrientation(QPageLayout::Landscape);
     }
+    deadline.reset();
+    // What a job will not do of the printer's settings is said on the
+    // error output, in the user's language.
+    platform::printjob::setLanguage(noticeLanguage());
+    platform::printjob::setNoticeSink([&err](const QString& text) {
+        err << "numivo-print: " << text << "\n";
+        err.flush();
+    });
     platform::installPrinter(&printer);
     struct Uninstall {
-        ~Uninstall() { platform::installPrinter(nullptr); }
+        ~Uninstall()
+        {
+            platform::installPrinter(nullptr);
+            platform::printjob::setNoticeSink(nullptr);
+        }
     } uninstall;
 
     StopReporter reporter(err);
