@@ -7,6 +7,7 @@
 #include "lang/LanguageTable.h"
 #include "lang/ModResFiles.h"
 #include "lang/Options.h"
+#include "lang/ProgramTexts.h"
 #include "lang/QtTranslations.h"
 #include "money/Selection.h"
 #include "printing/PrintJob.h"
@@ -169,7 +170,7 @@ void frmEuro::Sprache()
     // Qt's dialogs and message box buttons follow the language too.
     lang::useQtTranslation(LangNo);
     // The print service's notices too.
-    platform::printjob::setLanguage(LangNo >= 0 && LangNo <= 3000 && LangNo % 1000 == 0 ? LangNo / 1000 : 1);
+    platform::printjob::setLanguage(lang::languageOf(LangNo).value_or(lang::Language::English));
     t(50050, [&] { PicBut[0]->setToolTip(text(103)); });
     t(50060, [&] { PicBut[1]->setToolTip(text(104)); });
     t(50070, [&] { PicBut[2]->setToolTip(text(105)); });

@@ -96,6 +96,15 @@ enum class ProgramText {
     Writing,   // the document is being sent or written
     CancelButton,
     ClassSetFileName, // the name the save dialog proposes
+    // The print run's words: told before a job when the printer set-up asked
+    // for something Numivo does not print with (%1 lists those choices), the
+    // choices named in that list (%1 the pages per sheet), and the label
+    // shown while a job is handed over to the print service.
+    OneSideAtFullSize,
+    TwoSided,
+    PagesPerSheet,
+    Scaling,
+    Sending,
 };
 
 // The text in the language of langNo; a LangNo that is no language of ours

@@ -1,7 +1,7 @@
 #include "printing/PrintJob.h"
 
+#include "lang/ProgramTexts.h"
 #include "platform/Desktop.h"
-#include "printing/PrintNotices.h"
 #include "printing/PrintService.h"
 #include "runtime/App.h"
 #include "runtime/ErrorTable.h"
@@ -66,9 +66,9 @@ bool isFalse(const QString& v)
            v.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0;
 }
 
-int& languageSetting()
+lang::Language& languageSetting()
 {
-    static int l = 0;
+    static lang::Language l = lang::Language::German;
     return l;
 }
 
@@ -124,12 +124,12 @@ QWidget* shownWindow()
 
 } // namespace
 
-void setLanguage(int l)
+void setLanguage(lang::Language l)
 {
     languageSetting() = l;
 }
 
-int language()
+lang::Language language()
 {
     return languageSetting();
 }
@@ -155,7 +155,7 @@ QList<QPair<QByteArray, QByteArray>> jobOptions(QPrinter& printer)
     return o;
 }
 
-QStringList overriddenChoices(QPrinter& printer, int l)
+QStringList overriddenChoices(QPrinter& printer, lang::Language l)
 {
     bool twoSided = printer.duplex() != QPrinter::DuplexNone;
     QString perSheet;
@@ -177,11 +177,11 @@ QStringList overriddenChoices(QPrinter& printer, int l)
     }
     QStringList choices;
     if (twoSided)
-        choices << printNotice(PrintNotice::TwoSided, l);
+        choices << lang::programText(lang::ProgramText::TwoSided, l);
     if (!perSheet.isEmpty())
-        choices << printNotice(PrintNotice::PagesPerSheet, l).arg(perSheet);
+        choices << lang::programText(lang::ProgramText::PagesPerSheet, l).arg(perSheet);
     if (scaled)
-        choices << printNotice(PrintNotice::Scaling, l);
+        choices << lang::programText(lang::ProgramText::Scaling, l);
     return choices;
 }
 
@@ -206,7 +206,7 @@ void runResponsive(const std::function<void()>& work)
     QTimer later;
     later.setSingleShot(true);
     QObject::connect(&later, &QTimer::timeout, window, [&] {
-        working = std::make_unique<QLabel>(printNotice(PrintNotice::Sending, language()), window,
+        working = std::make_unique<QLabel>(lang::programText(lang::ProgramText::Sending, language()), window,
                                            Qt::Tool | Qt::FramelessWindowHint);
         working->setObjectName(QStringLiteral("printWorking"));
         working->setMargin(16);
@@ -252,7 +252,8 @@ void send(QPrinter& printer, const QByteArray& pdf, const QString& title)
     const QString queue = printer.printerName().section(QLatin1Char('/'), 0, 0);
     const QStringList choices = overriddenChoices(printer, language());
     if (!choices.isEmpty())
-        tell(printNotice(PrintNotice::OneSideAtFullSize, language()).arg(choices.join(QStringLiteral(", "))));
+        tell(lang::programText(lang::ProgramText::OneSideAtFullSize, language())
+                 .arg(choices.join(QStringLiteral(", "))));
     printservice::JobRequest request{printservice::currentServer(), queue, title, pdf, jobOptions(printer)};
     printservice::JobResult result;
     runResponsive([&] { result = printservice::submit(request); });

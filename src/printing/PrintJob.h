@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lang/ProgramTexts.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -23,7 +25,7 @@ QList<QPair<QByteArray, QByteArray>> jobOptions(QPrinter& printer);
 
 // What the printer set-up asked for that the job does not do, in the
 // user's words; empty when nothing.
-QStringList overriddenChoices(QPrinter& printer, int language);
+QStringList overriddenChoices(QPrinter& printer, lang::Language language);
 
 // Checks the queue before a document starts; raises error 482 when the
 // service does not answer, does not know the queue, or the queue is stopped.
@@ -54,9 +56,9 @@ class Deadline {
     State* state_;
 };
 
-// The language of the notices (0 German, 1 English, 2 Spanish, 3 Italian).
-void setLanguage(int language);
-int language();
+// The language of the notices.
+void setLanguage(lang::Language language);
+lang::Language language();
 // Where the notice goes; by default a message box. nullptr restores it.
 void setNoticeSink(std::function<void(const QString&)> sink);
 

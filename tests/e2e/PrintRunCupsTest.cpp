@@ -4,6 +4,7 @@
 #include "app/frmEuro.h"
 #include "lang/Globals.h"
 #include "lang/ModResFiles.h"
+#include "lang/ProgramTexts.h"
 #include "money/Drawing.h"
 #include "money/Selection.h"
 #include "platform/Desktop.h"
@@ -361,16 +362,19 @@ TEST_F(PrintRunCups, QueueDefaultsAndSetUpChoicesNeverShrinkOrTurnThePage)
     struct Case {
         const char* name;
         bool setUpChoices;
-        int language;
+        lang::Language language;
         std::vector<const char*> told; // words of the notice, none when it is not shown
     };
     const Case cases[] = {
-        {"queue defaults only", false, 0, {}},
+        {"queue defaults only", false, lang::Language::German, {}},
         {"set-up: two-sided, 2 per sheet, fit",
          true,
-         0,
+         lang::Language::German,
          {"einseitig", "beidseitig", "2 Seiten pro Blatt", "Skalierung"}},
-        {"the same in Spanish", true, 2, {"una cara", "a doble cara", "2 p\u00E1ginas por hoja", "escalado"}},
+        {"the same in Spanish",
+         true,
+         lang::Language::Spanish,
+         {"una cara", "a doble cara", "2 p\u00E1ginas por hoja", "escalado"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -388,7 +392,7 @@ TEST_F(PrintRunCups, QueueDefaultsAndSetUpChoicesNeverShrinkOrTurnThePage)
         const auto before = cupsqueue::outputFiles();
         w->txtCopy->setText(QStringLiteral("2"));
         w->PicBut_click(0);
-        platform::printjob::setLanguage(0);
+        platform::printjob::setLanguage(lang::Language::German);
         EXPECT_TRUE(reporter.reports.empty());
         ASSERT_EQ(notices.size(), c.told.empty() ? 1u : 2u);
         for (const char* word : c.told)

@@ -32,19 +32,18 @@ constexpr int kMaxPieces = 100000;
 // How long Qt's print support may take to set up the printer.
 constexpr int kQtDeadlineSeconds = 20;
 
-// The notices' language from the user's locale (0 German, 1 English,
-// 2 Spanish, 3 Italian).
-int noticeLanguage()
+// The notices' language from the user's locale; English for any other.
+lang::Language noticeLanguage()
 {
     switch (QLocale::system().language()) {
     case QLocale::German:
-        return 0;
+        return lang::Language::German;
     case QLocale::Spanish:
-        return 2;
+        return lang::Language::Spanish;
     case QLocale::Italian:
-        return 3;
+        return lang::Language::Italian;
     default:
-        return 1;
+        return lang::Language::English;
     }
 }
 const QColor kCutLineGrey(192, 192, 192);
