@@ -9,8 +9,8 @@
 #   - the size of one PDF with all 16 sheets,
 #   - the peak memory of writing the 5 EUR sheet (median of interleaved runs).
 # Then, on its own (the target is a size): all 16 sheets with 10 copies each
-# (160 pages), and a class set (bench_classset: 250 notes of each of the 14
-# note faces, 762 sheets). Every PDF file written is checked with qpdf --check.
+# (160 pages), and a class set (numivo-print 0-13 --pieces 250: 250 notes of
+# each of the 14 note faces, 762 sheets). Every PDF file written is checked with qpdf --check.
 # Prints markdown table rows: figure | Numivo | peer | ratio.
 #
 # Usage: bench/pdf.sh BUILD_DIR [RUNS]
@@ -139,11 +139,9 @@ m_peer=$(median <"$work/m_peer")
 
 "$numivo" all --copies 10 --pdf "$work/numivo_all10.pdf" >/dev/null 2>&1
 c_numivo=$(stat -c %s "$work/numivo_all10.pdf")
-classset=$build/bench/bench_classset
-if [[ -x $classset ]]; then
-    sheets=$("$classset" "$work/classset.pdf" 250 | awk '{print $1}')
-    k_numivo=$(stat -c %s "$work/classset.pdf")
-fi
+"$numivo" 0-13 --pieces 250 --pdf "$work/classset.pdf" >/dev/null 2>&1
+sheets=$(pdfinfo "$work/classset.pdf" | awk '/^Pages:/ {print $2}')
+k_numivo=$(stat -c %s "$work/classset.pdf")
 checked=0
 failed=""
 for f in "$work"/numivo*.pdf "$work"/classset.pdf; do
@@ -160,7 +158,5 @@ alone() { # figure, bytes
     awk -v f="$1" -v a="$2" 'BEGIN { printf "| %s | %.2f MB | | |\n", f, a / 1e6 }'
 }
 alone "numivo-print all --copies 10 --pdf (160 sheets), size; target ≤ 1.0 MB" "$c_numivo"
-if [[ -n ${k_numivo:-} ]]; then
-    alone "Class set, 250 notes of each of the 14 note faces ($sheets sheets, bench_classset), size; target ≤ 1.5 MB" "$k_numivo"
-fi
+alone "Class set: numivo-print 0-13 --pieces 250 --pdf ($sheets sheets), size; target ≤ 1.5 MB" "$k_numivo"
 echo "| qpdf --check on the $checked PDF files numivo wrote | ${failed:+failed:$failed}${failed:-all pass} | | |"

@@ -16,7 +16,6 @@ namespace errors {
 
 namespace {
 
-
 QString withSeparator(const QString& folder)
 {
     return folder.endsWith(u'/') || folder.endsWith(QDir::separator()) ? folder : folder + u'/';
