@@ -1,6 +1,7 @@
 #include "printing/QtPrinter.h"
 
 #include "files/WholeFile.h"
+#include "printing/DeviceUnits.h"
 #include "printing/PdfFile.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintService.h"
@@ -21,9 +22,6 @@
 namespace platform {
 
 namespace {
-constexpr int kResolution = 300;
-constexpr double kMmPerInch = 25.4;
-constexpr double kTwipsPerInch = 1440.0;
 
 // Characters that cannot stand in a file name on common file systems.
 QString safeFileName(QString name)
@@ -157,21 +155,14 @@ QString QtPrinter::fallbackFolder() const
 
 void QtPrinter::setScaleMode(int16_t mode)
 {
-    if (mode != ScaleTwips && mode != ScalePixels && mode != ScaleMillimeters)
+    if (!isScaleMode(mode))
         rt::raise(rt::ErrInvalidCall);
     scaleMode_ = mode;
 }
 
 double QtPrinter::devicePixelsPerUnit() const
 {
-    switch (scaleMode_) {
-    case ScaleMillimeters:
-        return kResolution / kMmPerInch;
-    case ScalePixels:
-        return 1.0;
-    default:
-        return kResolution / kTwipsPerInch;
-    }
+    return platform::devicePixelsPerUnit(scaleMode_);
 }
 
 // The paper in twips, from its size in millimetres (A4 is 11906 x 16838).

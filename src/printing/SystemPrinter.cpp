@@ -1,6 +1,7 @@
 #include "printing/SystemPrinter.h"
 
 #include "platform/Settings.h"
+#include "printing/DeviceUnits.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintService.h"
 #include "printing/QtPrinter.h"
@@ -13,9 +14,6 @@
 namespace platform {
 
 namespace {
-constexpr int kResolution = 300;
-constexpr double kMmPerInch = 25.4;
-constexpr double kTwipsPerInch = 1440.0;
 
 int32_t twips(double mm)
 {
@@ -139,14 +137,7 @@ void SystemPrinter::remember()
 
 double SystemPrinter::devicePixelsPerUnit() const
 {
-    switch (scaleMode_) {
-    case ScaleMillimeters:
-        return kResolution / kMmPerInch;
-    case ScalePixels:
-        return 1.0;
-    default:
-        return kResolution / kTwipsPerInch;
-    }
+    return platform::devicePixelsPerUnit(scaleMode_);
 }
 
 int16_t SystemPrinter::scaleMode() const
@@ -160,7 +151,7 @@ void SystemPrinter::setScaleMode(int16_t mode)
         real_->setScaleMode(mode);
         return;
     }
-    if (mode != ScaleTwips && mode != ScalePixels && mode != ScaleMillimeters)
+    if (!isScaleMode(mode))
         rt::raise(rt::ErrInvalidCall);
     scaleMode_ = mode;
 }
