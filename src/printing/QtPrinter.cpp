@@ -371,8 +371,9 @@ void QtPrinter::writePdf()
     const int pages = std::max(1, static_cast<int>(copies()));
     const QString title = docName_.isEmpty() ? QStringLiteral("Numivo") : docName_;
     const QPageLayout layout = pageLayout();
+    QString notDrawn;
     auto draw = [&](QIODevice& out) {
-        return writeRecordedPdf(out, document_, layout, kResolution, title, pages);
+        return writeRecordedPdf(out, document_, layout, kResolution, title, pages, &notDrawn);
     };
     WholeFile result = writeWholeFile(file, replace, draw);
     // Another program took the free name meanwhile: the next free one.
@@ -384,6 +385,9 @@ void QtPrinter::writePdf()
         documentFile_ = file;
         return;
     }
+    // The content failed: say why, not only that it did.
+    if (result.error == 0 && !notDrawn.isEmpty())
+        result.why = notDrawn;
     const QString kept =
         replace && QFileInfo(file).isFile() ? QStringLiteral("; the file there is unchanged") : QString();
     if (result.error == ENOSPC || result.error == EDQUOT)

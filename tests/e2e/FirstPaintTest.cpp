@@ -30,7 +30,8 @@ namespace {
 // received its first paint.
 class FirstPaintWatch : public QObject {
   public:
-    FirstPaintWatch(QWidget& window, cupsqueue::LosingRelay& relay) : relay_(relay)
+    // Owned by the window it watches.
+    FirstPaintWatch(QWidget& window, cupsqueue::LosingRelay& relay) : QObject(&window), relay_(relay)
     {
         window.installEventFilter(this);
     }
