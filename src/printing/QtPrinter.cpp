@@ -257,9 +257,13 @@ void QtPrinter::startDoc()
         // A file is written beside its target and then takes its place, so
         // its folder must be writable too; a device or a pipe is written
         // where it is.
-        const bool inPlace = file.exists() && !file.isFile() && !file.isDir();
+        if (file.isDir())
+            rt::raise(rt::ErrPathFileAccess,
+                      QStringLiteral("Path/File access error: \"%1\" is a folder; name a file in it instead")
+                          .arg(outputFile_));
+        const bool inPlace = file.exists() && !file.isFile();
         const QFileInfo real(file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath());
-        if (file.isDir() || (file.exists() && !file.isWritable()) ||
+        if ((file.exists() && !file.isWritable()) ||
             (!inPlace && !QFileInfo(real.absolutePath()).isWritable()))
             rt::raise(rt::ErrPermissionDenied,
                       QStringLiteral("Permission denied: \"%1\" cannot be written").arg(outputFile_));

@@ -86,7 +86,7 @@ TEST(NumivoPrint, BadArgumentsAndUnusableTargetsFailClearly)
         {{QStringLiteral("0"), QStringLiteral("--pdf"), dir.filePath(QStringLiteral("no/such/x.pdf"))},
          1,
          "does not exist"},
-        {{QStringLiteral("0"), QStringLiteral("--pdf"), dir.path()}, 1, "cannot be written"},
+        {{QStringLiteral("0"), QStringLiteral("--pdf"), dir.path()}, 1, "is a folder"},
     };
     for (const Case& c : cases) {
         const CliRun r = numivoPrint(c.args);

@@ -144,8 +144,9 @@ TEST_F(QtPrinterFile, CopiesAbandonedDocumentsAndUnwritableFiles)
     printer.selectFile(dir.filePath(QStringLiteral("missing/out.pdf")));
     EXPECT_EQ(raisedError([&] { printer.printLine(QString()); }), rt::ErrPathNotFound);
     EXPECT_FALSE(printer.documentOpen());
+    // A folder is named as one, not as a file without rights.
     printer.selectFile(dir.path());
-    EXPECT_EQ(raisedError([&] { printer.printLine(QString()); }), rt::ErrPermissionDenied);
+    EXPECT_EQ(raisedError([&] { printer.printLine(QString()); }), rt::ErrPathFileAccess);
 }
 
 // Lines of text (the error protocol is printed this way) go on to a new
