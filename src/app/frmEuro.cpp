@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -81,6 +82,34 @@ void whiteText(QWidget* w)
     pal.setColor(QPalette::ButtonText, Qt::white);
     w->setPalette(pal);
 }
+
+// Sets the window's icon right after the window's first paint has reached
+// the screen.
+class IconAfterFirstPaint : public QObject {
+  public:
+    explicit IconAfterFirstPaint(QWidget& window) : QObject(&window), window_(window)
+    {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            window_.removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                window_.setWindowIcon(QIcon(money::artPath(QStringLiteral("app_icon.svg"))));
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QWidget& window_;
+    bool painted_ = false;
+};
 
 } // namespace
 
@@ -197,11 +226,13 @@ void frmEuro::createControls()
 
 void frmEuro::showEvent(QShowEvent* event)
 {
-    // The icon is read when the window first appears, not while the about
-    // dialog, which comes first, is being made.
+    // The icon is read once the window has first been drawn, not on the way
+    // to that paint: it loads Qt's SVG icon engine and renders the picture at
+    // every size the window manager is offered, and it lies outside the
+    // window's own area.
     if (!iconSet_) {
-        setWindowIcon(QIcon(money::artPath(QStringLiteral("app_icon.svg"))));
         iconSet_ = true;
+        new IconAfterFirstPaint(*this);
     }
     QWidget::showEvent(event);
 }

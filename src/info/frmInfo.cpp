@@ -100,29 +100,38 @@ const QString kModule = QStringLiteral("frmInfo");
 
 } // namespace
 
-FlagButton::FlagButton(const QString& resource, QWidget* parent) : QAbstractButton(parent)
+FlagButton::FlagButton(const QString& resource, QWidget* parent)
+    : QAbstractButton(parent), resource_(resource)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::TabFocus);
-    if (QFile::exists(resource)) {
-        picture_ = std::make_unique<QSvgRenderer>(resource);
-        if (!picture_->isValid())
-            picture_.reset();
-    }
 }
 
 FlagButton::~FlagButton() = default;
 
+QSvgRenderer* FlagButton::picture() const
+{
+    if (!read_) {
+        read_ = true;
+        if (QFile::exists(resource_)) {
+            picture_ = std::make_unique<QSvgRenderer>(resource_);
+            if (!picture_->isValid())
+                picture_.reset();
+        }
+    }
+    return picture_.get();
+}
+
 bool FlagButton::hasPicture() const
 {
-    return picture_ != nullptr;
+    return picture() != nullptr;
 }
 
 void FlagButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (picture_)
-        picture_->render(&p, QRectF(rect()));
+    if (QSvgRenderer* flag = picture())
+        flag->render(&p, QRectF(rect()));
     // The flag that has the keyboard focus is framed in the highlight
     // colour (the style's focus frame is too faint on a flag).
     if (hasFocus()) {

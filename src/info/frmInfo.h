@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -31,7 +32,12 @@ class FlagButton : public QAbstractButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    std::unique_ptr<QSvgRenderer> picture_;
+    // Read when first needed: a hidden flag's picture is never read.
+    QSvgRenderer* picture() const;
+
+    QString resource_;
+    mutable std::unique_ptr<QSvgRenderer> picture_;
+    mutable bool read_ = false;
 };
 
 // The about dialog: title and version, "Freeware", the read-me pointer and

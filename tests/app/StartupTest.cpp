@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -168,6 +169,19 @@ TEST_F(StartupTest, FirstStartShowsTheAboutDialogThenTheGermanWindow)
     EXPECT_EQ(option(platform::kSprache), kUnset);
     EXPECT_EQ(option(platform::kStartVal), kUnset);
     EXPECT_TRUE(reporter.reports.empty());
+}
+
+TEST_F(StartupTest, TheWindowGetsItsIconOnceItHasBeenDrawn)
+{
+    frmEuro w;
+    load(w);
+    ASSERT_TRUE(w.isVisible());
+    QElapsedTimer waited;
+    waited.start();
+    while (w.windowIcon().isNull() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(w.windowIcon().isNull());
+    EXPECT_FALSE(w.windowIcon().pixmap(32, 32).isNull());
 }
 
 TEST_F(StartupTest, FillsThePrintedSizesAtSeventyPercent)
