@@ -1,5 +1,7 @@
 #include "money/PreviewBox.h"
 
+#include "money/Catalogue.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -72,6 +74,12 @@ void PreviewBox::line(float x1, float y1, float x2, float y2)
     update();
 }
 
+PreviewBox::Key PreviewBox::keyOf(const QSvgRenderer& picture, int width, int height)
+{
+    const QString name = picture.objectName();
+    return {name, name.isEmpty() ? &picture : nullptr, width, height};
+}
+
 void PreviewBox::paintPicture(QSvgRenderer& picture, float x, float y, float width, float height)
 {
     ensureImage();
@@ -82,7 +90,7 @@ void PreviewBox::paintPicture(QSvgRenderer& picture, float x, float y, float wid
     const int right = qRound((x + width) * dpr), bottom = qRound((y + height) * dpr);
     if (right <= left || bottom <= top)
         return;
-    const Key key{&picture, right - left, bottom - top};
+    const Key key = keyOf(picture, right - left, bottom - top);
     auto pic = shown_.find(key);
     if (pic == shown_.end()) {
         if (auto earlier = previous_.find(key); earlier != previous_.end()) {
@@ -91,7 +99,9 @@ void PreviewBox::paintPicture(QSvgRenderer& picture, float x, float y, float wid
         } else {
             // The picture at another size (the box was resized) is not
             // shown again.
-            previous_.removeIf([&](const auto& kept) { return kept.key().picture == key.picture; });
+            previous_.removeIf([&](const auto& kept) {
+                return kept.key().name == key.name && kept.key().picture == key.picture;
+            });
             QImage fresh(QSize(key.width, key.height), QImage::Format_ARGB32_Premultiplied);
             fresh.fill(Qt::transparent);
             QPainter r(&fresh);
@@ -103,6 +113,9 @@ void PreviewBox::paintPicture(QSvgRenderer& picture, float x, float y, float wid
             pic = shown_.insert(key, fresh);
         }
     }
+    // The box keeps the rendering; of the parsed pictures only the one
+    // being drawn (a row may repeat it) needs to stay.
+    dropPicturesOtherThan(picture);
     QPainter p(&image_);
     p.resetTransform();
     p.scale(1 / dpr, 1 / dpr); // undo the painter's own pixel-ratio scaling

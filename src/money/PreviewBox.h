@@ -18,7 +18,8 @@ namespace money {
 // pixels and reused, so a redraw at an unchanged size never parses or
 // rasterises a picture again. Only the pictures of what the box shows are
 // kept: those of the drawing before stay until the new one is on screen,
-// so that a redraw can take them over, and are dropped then.
+// so that a redraw can take them over, and are dropped then. Of the parsed
+// note and coin pictures only the one last drawn stays (see Catalogue.h).
 class PreviewBox : public QWidget, public ErasableSurface {
   public:
     explicit PreviewBox(QWidget* parent = nullptr);
@@ -46,14 +47,20 @@ class PreviewBox : public QWidget, public ErasableSurface {
     void ensureImage();
 
     QImage image_;
+    // A named picture is known by its name, so that a picture parsed again
+    // (the catalogue drops pictures it no longer shows) finds its rendering,
+    // and a new picture at a freed address never takes another's; an
+    // unnamed one by its address.
     struct Key {
+        QString name;
         const QSvgRenderer* picture;
         int width, height;
         bool operator==(const Key&) const = default;
     };
+    static Key keyOf(const QSvgRenderer& picture, int width, int height);
     friend size_t qHash(const Key& key, size_t seed) noexcept
     {
-        return qHashMulti(seed, key.picture, key.width, key.height);
+        return qHashMulti(seed, key.name, key.picture, key.width, key.height);
     }
     QHash<Key, QImage> shown_;    // drawn since the last clear()
     QHash<Key, QImage> previous_; // drawn before it, until the box is painted
