@@ -6,13 +6,15 @@
 #include <QHash>
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 namespace money {
 
-// The preview box: a white sheet that keeps what is drawn on it (drawing
-// goes into a backing image that repaints the widget), in light grey, one
-// device pixel thin, sharp on high-density screens. Its units are the
-// widget's logical pixels.
+// The preview box: a white sheet that keeps what is drawn on it, in light
+// grey, one device pixel thin, sharp on high-density screens. Its units are
+// the widget's logical pixels. The box keeps its drawing as a list of lines
+// and rendered pictures and draws it again on every paint, rather than as
+// an image of its own size.
 //
 // Pictures are rendered from their vector form once per size in device
 // pixels and reused, so a redraw at an unchanged size never parses or
@@ -31,7 +33,7 @@ class PreviewBox : public QWidget, public ErasableSurface {
     void clear() override;
 
     // What the box shows, at device resolution.
-    const QImage& image() const { return image_; }
+    QImage image() const;
     // How many pictures have been rendered from their vector form so far.
     int renderedPictures() const { return rendered_; }
     // How many rendered pictures are kept.
@@ -41,12 +43,18 @@ class PreviewBox : public QWidget, public ErasableSurface {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void ensureImage();
+    // Draws the drawing onto `painter`, which paints a device at `dpr`.
+    void play(QPainter& painter, qreal dpr) const;
+    QRect devicePicture(const QRectF& where, qreal dpr) const;
 
-    QImage image_;
+    struct Op {
+        QLineF line;  // logical pixels, when image is null
+        QRectF where; // logical pixels of a picture
+        QImage image; // the rendered picture (shared with shown_)
+    };
+    std::vector<Op> ops_;
     // A named picture is known by its name, so that a picture parsed again
     // (the catalogue drops pictures it no longer shows) finds its rendering,
     // and a new picture at a freed address never takes another's; an
