@@ -61,9 +61,10 @@ class PageRecorder {
     size_t pageEnd(int page) const;
 
     std::vector<Op> ops_;
-    std::vector<size_t> starts_{0};   // first op of every page
-    double textY_ = 0;                // next text line, device pixels
-    std::shared_ptr<const int> hold_; // set while ops_ has a picture
+    std::vector<size_t> starts_{0}; // first op of every page
+    double textY_ = 0;              // next text line, device pixels
+    // Set while ops_ has a picture.
+    std::shared_ptr<const int> hold_;
 };
 
 } // namespace platform
