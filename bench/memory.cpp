@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +28,18 @@ long peakKb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// Resident memory now.
+long currentKb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // Lets queued work run, paints included, for a while.
@@ -63,17 +76,22 @@ int main(int argc, char* argv[])
     settle(300);
     const long first = peakKb();
 
-    for (QRadioButton* option : window.optIndex) {
-        option->click();
+    const bool steps = qEnvironmentVariableIsSet("BENCH_MEMORY_STEPS");
+    for (size_t i = 0; i < window.optIndex.size(); ++i) {
+        window.optIndex[i]->click();
         settle(60);
+        if (steps)
+            std::fprintf(stderr, "selection %zu: peak %ld KB, now %ld KB\n", i, peakKb(), currentKb());
     }
-    if (qEnvironmentVariableIsSet("BENCH_MEMORY_STEPS"))
+    if (steps)
         std::fprintf(stderr, "after the selections: %ld KB\n", peakKb());
     for (QSize size = window.size(); size.width() < 1200 || size.height() < 900;) {
         size = QSize(std::min(1200, size.width() + 50), std::min(900, size.height() + 38));
         window.resize(size);
         settle(60);
     }
+    if (steps)
+        std::fprintf(stderr, "after the resizes: peak %ld KB, now %ld KB\n", peakKb(), currentKb());
     for (QRadioButton* option : window.optIndex) {
         option->click();
         settle(60);

@@ -1,6 +1,7 @@
 #include "money/Catalogue.h"
 
 #include "pictures/SvgPicture.h"
+#include "printing/PageRecorder.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 
@@ -49,13 +50,27 @@ constexpr std::array<IconFile, 8> kIconFiles = {{
     {13, "icon_flag_it.svg"},
 }};
 
-// Renderers live for the whole run; the map never moves its elements, so
-// the references handed out stay valid.
+// A parsed picture; a printed one may be dropped.
+struct Kept {
+    std::unique_ptr<QSvgRenderer> renderer;
+    bool printed = false;
+};
+
+// The map never moves its elements, so the references handed out stay valid
+// until their picture is dropped.
+std::map<QString, Kept>& keptPictures()
+{
+    static std::map<QString, Kept> pictures;
+    return pictures;
+}
+
 // Printed pictures (notes, coin strips) are loaded so that their texts
-// print as text; the window's own pictures are drawn on screen only.
+// print as text; the window's own pictures are drawn on screen only. Each
+// picture is named after its file, so that a picture parsed again is known
+// as the same picture.
 QSvgRenderer& cached(const char* file, bool printed = false)
 {
-    static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
+    auto& renderers = keptPictures();
     const QString name = QString::fromLatin1(file);
     auto it = renderers.find(name);
     if (it == renderers.end()) {
@@ -66,9 +81,10 @@ QSvgRenderer& cached(const char* file, bool printed = false)
                       QStringLiteral("Invalid picture: %1 is missing or damaged. Reinstall the program.")
                           .arg(name));
         renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
-        it = renderers.emplace(name, std::move(renderer)).first;
+        renderer->setObjectName(name);
+        it = renderers.emplace(name, Kept{std::move(renderer), printed}).first;
     }
-    return *it->second;
+    return *it->second.renderer;
 }
 
 // A toolbar icon: the picture rendered into pixmaps of the common toolbar
@@ -170,6 +186,21 @@ QSvgRenderer& coinStrip(int16_t index)
     if (index < 0 || index >= static_cast<int16_t>(kCoinFiles.size()))
         rt::raise(rt::ErrSubscript);
     return cached(kCoinFiles[static_cast<size_t>(index)], true);
+}
+
+void dropPicturesOtherThan(const QSvgRenderer& keep)
+{
+    if (platform::PageRecorder::anyHoldsPictures())
+        return;
+    std::erase_if(keptPictures(), [&keep](const auto& entry) {
+        return entry.second.printed && entry.second.renderer.get() != &keep;
+    });
+}
+
+int livePictures()
+{
+    return static_cast<int>(std::count_if(keptPictures().begin(), keptPictures().end(),
+                                          [](const auto& entry) { return entry.second.printed; }));
 }
 
 QSvgRenderer& backgroundTile()

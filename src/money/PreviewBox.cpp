@@ -1,5 +1,7 @@
 #include "money/PreviewBox.h"
 
+#include "money/Catalogue.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,23 +28,47 @@ float PreviewBox::ScaleHeight() const
     return static_cast<float>(height());
 }
 
-// Keeps the backing image at the widget's size in device pixels. Drawing
-// that lies inside a new size survives; new area is white.
-void PreviewBox::ensureImage()
+// A picture's rectangle in device pixels. Edges snap to device pixels so
+// that pictures stacked edge to edge neither overlap nor leave a gap.
+QRect PreviewBox::devicePicture(const QRectF& where, qreal dpr) const
+{
+    const int left = qRound(where.left() * dpr), top = qRound(where.top() * dpr);
+    const int right = qRound(where.right() * dpr), bottom = qRound(where.bottom() * dpr);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void PreviewBox::play(QPainter& p, qreal dpr) const
+{
+    p.resetTransform();
+    // Device coordinates, so that a line is one device pixel whatever the
+    // pixel ratio, and falls on whole pixels rather than being smeared.
+    p.scale(1 / dpr, 1 / dpr); // undo the painter's own pixel-ratio scaling
+    p.setPen(QPen(drawingColor(), 0));
+    for (const Op& op : ops_) {
+        if (op.image.isNull()) {
+            p.drawLine(QPoint(qRound(op.line.x1() * dpr), qRound(op.line.y1() * dpr)),
+                       QPoint(qRound(op.line.x2() * dpr), qRound(op.line.y2() * dpr)));
+            continue;
+        }
+        const QRect target = devicePicture(op.where, dpr);
+        if (target.size() == op.image.size())
+            p.drawImage(target.topLeft(), op.image);
+        else
+            p.drawImage(target, op.image);
+    }
+}
+
+QImage PreviewBox::image() const
 {
     const qreal dpr = devicePixelRatioF();
     const QSize device(static_cast<int>(std::ceil(width() * dpr)),
                        static_cast<int>(std::ceil(height() * dpr)));
-    if (image_.size() == device && qFuzzyCompare(image_.devicePixelRatio(), dpr))
-        return;
-    QImage fresh(device.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    fresh.fill(Qt::white);
-    fresh.setDevicePixelRatio(dpr);
-    if (!image_.isNull()) {
-        QPainter p(&fresh);
-        p.drawImage(QPointF(0, 0), image_);
-    }
-    image_ = fresh;
+    QImage image(device.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(dpr);
+    QPainter p(&image);
+    play(p, dpr);
+    return image;
 }
 
 void PreviewBox::clear()
@@ -50,39 +76,29 @@ void PreviewBox::clear()
     // A new drawing starts: what the last one rendered may still serve it.
     previous_.insert(shown_);
     shown_.clear();
-    ensureImage();
-    image_.fill(Qt::white);
+    ops_.clear();
     update();
 }
 
 void PreviewBox::line(float x1, float y1, float x2, float y2)
 {
-    ensureImage();
-    // Device coordinates, so that a line is one device pixel whatever the
-    // pixel ratio, and falls on whole pixels rather than being smeared.
-    const qreal dpr = image_.devicePixelRatio();
-    const QPoint a(qRound(x1 * dpr), qRound(y1 * dpr));
-    const QPoint b(qRound(x2 * dpr), qRound(y2 * dpr));
-    QPainter p(&image_);
-    p.resetTransform();
-    p.scale(1 / dpr, 1 / dpr); // undo the painter's own pixel-ratio scaling
-    p.setPen(QPen(drawingColor(), 0));
-    p.drawLine(a, b);
-    p.end();
+    ops_.push_back({QLineF(x1, y1, x2, y2), {}, {}});
     update();
+}
+
+PreviewBox::Key PreviewBox::keyOf(const QSvgRenderer& picture, int width, int height)
+{
+    const QString name = picture.objectName();
+    return {name, name.isEmpty() ? &picture : nullptr, width, height};
 }
 
 void PreviewBox::paintPicture(QSvgRenderer& picture, float x, float y, float width, float height)
 {
-    ensureImage();
-    const qreal dpr = image_.devicePixelRatio();
-    // Edges snap to device pixels so that pictures stacked edge to edge
-    // neither overlap nor leave a gap.
-    const int left = qRound(x * dpr), top = qRound(y * dpr);
-    const int right = qRound((x + width) * dpr), bottom = qRound((y + height) * dpr);
-    if (right <= left || bottom <= top)
+    const QRectF where(x, y, width, height);
+    const QRect device = devicePicture(where, devicePixelRatioF());
+    if (device.width() <= 0 || device.height() <= 0)
         return;
-    const Key key{&picture, right - left, bottom - top};
+    const Key key = keyOf(picture, device.width(), device.height());
     auto pic = shown_.find(key);
     if (pic == shown_.end()) {
         if (auto earlier = previous_.find(key); earlier != previous_.end()) {
@@ -91,7 +107,9 @@ void PreviewBox::paintPicture(QSvgRenderer& picture, float x, float y, float wid
         } else {
             // The picture at another size (the box was resized) is not
             // shown again.
-            previous_.removeIf([&](const auto& kept) { return kept.key().picture == key.picture; });
+            previous_.removeIf([&](const auto& kept) {
+                return kept.key().name == key.name && kept.key().picture == key.picture;
+            });
             QImage fresh(QSize(key.width, key.height), QImage::Format_ARGB32_Premultiplied);
             fresh.fill(Qt::transparent);
             QPainter r(&fresh);
@@ -103,11 +121,10 @@ void PreviewBox::paintPicture(QSvgRenderer& picture, float x, float y, float wid
             pic = shown_.insert(key, fresh);
         }
     }
-    QPainter p(&image_);
-    p.resetTransform();
-    p.scale(1 / dpr, 1 / dpr); // undo the painter's own pixel-ratio scaling
-    p.drawImage(QPoint(left, top), pic.value());
-    p.end();
+    // The box keeps the rendering; of the parsed pictures only the one
+    // being drawn (a row may repeat it) needs to stay.
+    dropPicturesOtherThan(picture);
+    ops_.push_back({{}, where, pic.value()});
     update();
 }
 
@@ -115,16 +132,10 @@ void PreviewBox::paintEvent(QPaintEvent* event)
 {
     // The box now shows its new drawing: the pictures it no longer uses go.
     previous_.clear();
-    ensureImage();
     QPainter p(this);
     p.setClipRegion(event->region());
-    p.drawImage(QPoint(0, 0), image_);
-}
-
-void PreviewBox::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    ensureImage();
+    p.fillRect(rect(), Qt::white);
+    play(p, devicePixelRatioF());
 }
 
 } // namespace money

@@ -9,8 +9,23 @@
 
 namespace platform {
 
+namespace {
+// Every recorder holding pictures shares this token.
+const std::shared_ptr<const int>& pictureToken()
+{
+    static const auto token = std::make_shared<const int>(0);
+    return token;
+}
+} // namespace
+
+bool PageRecorder::anyHoldsPictures()
+{
+    return pictureToken().use_count() > 1;
+}
+
 void PageRecorder::clear()
 {
+    hold_.reset();
     ops_.clear();
     starts_.assign(1, 0);
     textY_ = 0;
@@ -24,6 +39,7 @@ void PageRecorder::line(const QPointF& from, const QPointF& to, const QColor& co
 void PageRecorder::picture(QSvgRenderer& picture, const QRectF& where)
 {
     ops_.push_back({Op::Picture, where, {}, &picture, {}});
+    hold_ = pictureToken();
 }
 
 void PageRecorder::textLine(const QString& text, const QPaintDevice& metrics, double pageHeight)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -32,6 +33,10 @@ class PageRecorder {
     void textLine(const QString& text, const QPaintDevice& metrics, double pageHeight);
     void newPage();
 
+    // Whether any recorder (a document still open) holds pictures: those
+    // must stay alive until it is cleared.
+    static bool anyHoldsPictures();
+
     // How many pages the document has.
     int pageCount() const { return static_cast<int>(starts_.size()); }
     // For every page, the first earlier page that is drawn exactly like it
@@ -58,6 +63,8 @@ class PageRecorder {
     std::vector<Op> ops_;
     std::vector<size_t> starts_{0}; // first op of every page
     double textY_ = 0;              // next text line, device pixels
+    // Set while ops_ has a picture.
+    std::shared_ptr<const int> hold_;
 };
 
 } // namespace platform

@@ -1,5 +1,8 @@
+#include "money/Catalogue.h"
 #include "money/Drawing.h"
 #include "money/PreviewBox.h"
+#include "money/Selection.h"
+#include "printing/PageRecorder.h"
 #include "support/FakeReporter.h"
 #include "support/PrintedSizes.h"
 
@@ -61,6 +64,42 @@ TEST(PreviewBox, StackedPicturesLeaveNoGap)
             whiteRows.push_back(y);
     EXPECT_TRUE(whiteRows.empty()) << whiteRows.size()
                                    << " white rows, the first at y = " << whiteRows.front();
+}
+
+// Showing every selection in turn leaves one note or coin picture parsed,
+// however many a sheet shows (the national coin sides show twelve). A
+// document still open holds its pictures: while it does, none is dropped,
+// and what it holds stays the same object.
+TEST(PreviewBox, KeepsOneParsedPictureOfWhatItShows)
+{
+    FakeReporter reporter;
+    money::PreviewBox box;
+    box.resize(343, 480);
+    const money::PageState s = fivesOnA4(money::Selection::kCountries);
+    auto show = [&](int16_t idx) {
+        box.clear();
+        if (money::Selection(idx).isNote())
+            money::PaintNotes(box, s, idx, 1.0f);
+        else
+            money::PaintCoins(box, s, idx, 1.0f);
+        box.grab();
+    };
+    for (int16_t idx = 0; idx < money::Selection::kCount; ++idx) {
+        show(idx);
+        EXPECT_LE(money::livePictures(), 1) << "after selection " << idx;
+    }
+
+    platform::PageRecorder document;
+    QSvgRenderer& held = money::notePicture(3);
+    document.picture(held, QRectF(0, 0, 100, 50));
+    for (int16_t idx : {int16_t(0), money::Selection::nationalCoinSides().index()})
+        show(idx);
+    EXPECT_GE(money::livePictures(), 13) << "a picture an open document holds was dropped";
+    EXPECT_EQ(&money::notePicture(3), &held);
+    document.clear();
+    show(0);
+    EXPECT_LE(money::livePictures(), 1) << "the pictures of an ended document stay";
+    EXPECT_TRUE(reporter.reports.empty());
 }
 
 } // namespace
