@@ -15,6 +15,7 @@
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
 #include "support/LanguageFile.h"
+#include "support/NoPrintService.h"
 #include "support/PdfTools.h"
 #include "support/PrintedSizes.h"
 #include "support/WriteFile.h"
@@ -39,13 +40,6 @@ using app::ClassSetDialog;
 using app::frmEuro;
 
 namespace {
-
-// A machine without a print service: the window's Qt printer writes PDF
-// files into a folder of the test's own.
-struct NoPrintService {
-    NoPrintService() { platform::printservice::overrideState(platform::printservice::State::Absent); }
-    ~NoPrintService() { platform::printservice::overrideState(std::nullopt); }
-};
 
 class ClassSetWindow : public testing::Test {
   protected:

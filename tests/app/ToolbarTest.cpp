@@ -18,6 +18,7 @@
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
 #include "support/LanguageFile.h"
+#include "support/NoPrintService.h"
 #include "support/PdfTools.h"
 #include "support/PreviewCheck.h"
 #include "support/QStringPrinting.h"
@@ -42,12 +43,6 @@ using app::frmEuro;
 namespace {
 
 const QColor kLightGrey(192, 192, 192);
-
-// A machine without a print service, whatever this one has.
-struct NoPrintService {
-    NoPrintService() { platform::printservice::overrideState(platform::printservice::State::Absent); }
-    ~NoPrintService() { platform::printservice::overrideState(std::nullopt); }
-};
 
 class Toolbar : public testing::Test {
   protected:
