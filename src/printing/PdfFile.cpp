@@ -1,5 +1,6 @@
 #include "printing/PdfFile.h"
 
+#include "printing/ModuleFolders.h"
 #include "printing/PageRecorder.h"
 #include "printing/PdfPack.h"
 
@@ -9,35 +10,12 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <dlfcn.h>
-#include <link.h>
 #include <unistd.h>
 #include <vector>
 
 namespace platform {
 
 namespace {
-
-// The folders the program's own library search path names (its run path,
-// as the loader reads it). The module is opened by its full path from
-// there: a plain name would be looked up from the code that calls dlopen,
-// and a sanitizer's interceptor is such code, with no run path of ours.
-std::vector<QByteArray> searchFolders()
-{
-    std::vector<QByteArray> folders;
-    void* self = dlopen(nullptr, RTLD_NOW);
-    Dl_serinfo size;
-    if (self && dlinfo(self, RTLD_DI_SERINFOSIZE, &size) == 0 && size.dls_size >= sizeof(Dl_serinfo)) {
-        std::vector<char> buffer(size.dls_size);
-        auto* info = reinterpret_cast<Dl_serinfo*>(buffer.data());
-        *info = size;
-        if (dlinfo(self, RTLD_DI_SERINFOSIZE, info) == 0 && dlinfo(self, RTLD_DI_SERINFO, info) == 0)
-            for (unsigned i = 0; i < info->dls_cnt; ++i)
-                folders.emplace_back(info->dls_serpath[i].dls_name);
-    }
-    if (self)
-        dlclose(self);
-    return folders;
-}
 
 // The rewriting lives in a module of its own, loaded by the first PDF file
 // written: libqpdf and the libraries it needs (GnuTLS among them) stay off
@@ -50,7 +28,7 @@ CompactPdf packer(QString* why)
     if (!entry) {
         QString error;
         if (!module) {
-            for (const QByteArray& folder : searchFolders()) {
+            for (const QByteArray& folder : moduleSearchFolders()) {
                 const QByteArray path = folder + '/' + kPdfPackModule;
                 if (::access(path.constData(), F_OK) != 0)
                     continue;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -94,6 +95,14 @@ int lastJobId();
 // thread at no service at all, so that it sees no printers at once instead
 // of waiting for ever. Our own connections keep the real server.
 void keepQtAwayFromService();
+
+// libcups is asked from a module of ours (libnumivo_cups.so), loaded from the
+// program's own library folders on the first question. Without it every
+// question fails as an unreachable service; this tells why ("" when loaded).
+QString moduleFailure();
+// Tests look for the module in `folders` instead (nullopt: the program's own
+// again); the next question loads it afresh from there.
+void useModuleFolders(std::optional<std::vector<QByteArray>> folders);
 
 } // namespace printservice
 } // namespace platform

@@ -1,13 +1,16 @@
 // Handing a job over: what the window shows meanwhile, and what the page
 // remembered for the first paint reads back as.
 #include "printing/PrintJob.h"
+#include "printing/PrintService.h"
 #include "printing/SystemPrinter.h"
 #include "support/QStringPrinting.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -75,4 +78,51 @@ TEST(PrintJob, TheRememberedPageReadsBackOrIsRefused)
     const platform::PageFigures a4 = platform::PageFigures::a4();
     EXPECT_EQ(a4.widthTwips, 11906);
     EXPECT_EQ(a4.heightTwips, 16838);
+}
+
+// libcups is asked from a module of ours. Without it (or with a file there
+// that is no module) every question fails as an unreachable service, names
+// the module and crashes nothing; with it back the service answers again.
+TEST(PrintService, WithoutItsModuleTheServiceIsUnreachableAndSaysWhy)
+{
+    namespace ps = platform::printservice;
+    QTemporaryDir empty;
+    QTemporaryDir broken;
+    ASSERT_TRUE(empty.isValid() && broken.isValid());
+    {
+        QFile junk(broken.filePath(QStringLiteral("libnumivo_cups.so")));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write("not a library");
+    }
+    const struct {
+        const char* name;
+        QString folder;
+        QString why; // a part of the reason given
+    } cases[] = {
+        {"missing", empty.path(), QStringLiteral("libnumivo_cups.so is missing")},
+        {"not a module", broken.path(), QStringLiteral("libnumivo_cups.so")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ps::useModuleFolders(std::vector<QByteArray>{QFile::encodeName(c.folder)});
+        EXPECT_TRUE(ps::moduleFailure().contains(c.why)) << ps::moduleFailure().toStdString();
+        EXPECT_EQ(ps::state(), ps::State::Unreachable);
+        const ps::Queues all = ps::queues();
+        EXPECT_EQ(all.state, ps::State::Unreachable);
+        EXPECT_TRUE(all.names.isEmpty());
+        EXPECT_TRUE(all.failure.contains(c.why)) << all.failure.toStdString();
+        const ps::Queue one = ps::queue(QStringLiteral("NumivoPDF"));
+        EXPECT_FALSE(one.answered);
+        EXPECT_TRUE(one.failure.contains(c.why)) << one.failure.toStdString();
+        const ps::JobResult job =
+            ps::submit({{}, QStringLiteral("NumivoPDF"), QStringLiteral("t"), "%PDF-1.4", {}});
+        EXPECT_EQ(job.id, 0);
+        EXPECT_TRUE(job.failure.contains(c.why)) << job.failure.toStdString();
+        EXPECT_TRUE(ps::jobAttributes(1, {QStringLiteral("job-state")}).isEmpty());
+        EXPECT_TRUE(ps::currentServer().isEmpty());
+        ps::keepQtAwayFromService();
+    }
+    ps::useModuleFolders(std::nullopt);
+    EXPECT_EQ(ps::moduleFailure(), QString());
+    EXPECT_FALSE(ps::currentServer().isEmpty());
 }
