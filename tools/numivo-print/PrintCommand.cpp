@@ -322,12 +322,11 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
                 << "; nothing was printed. Start the print service, or use --pdf FILE to write a PDF file\n";
             return ExitUsage;
         }
-    } else {
-        // Nothing of Qt's print support may reach for the service either.
-        platform::printservice::keepQtAwayFromService();
     }
-    // Qt's print support is asked without a time limit; the service
-    // answered just now, but may stop meanwhile.
+    // A file (--pdf) is written by QPdfWriter alone: no QPrinter is made,
+    // so nothing reaches for the print service, and libcups stays unloaded.
+    // For a printer, Qt's print support is asked without a time limit; the
+    // service answered just now, but may stop meanwhile.
     std::optional<platform::printjob::Deadline> deadline;
     deadline.emplace(kQtDeadlineSeconds,
                      QStringLiteral("numivo-print: the print service stopped answering; nothing was printed"),
