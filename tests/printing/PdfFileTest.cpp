@@ -14,6 +14,7 @@
 #include <QTextStream>
 #include <atomic>
 #include <cstring>
+#include <cups/cups.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -214,4 +215,7 @@ TEST(PdfFile, NumivoPrintWritesWithoutThePrintService)
     cli::run({QStringLiteral("0")}, out, err);
     EXPECT_GE(service.connections(), 1);
     qunsetenv("CUPS_SERVER");
+    // libcups keeps the server it read for the rest of the process: later
+    // tests in this program get the machine's own again.
+    cupsSetServer(nullptr);
 }
