@@ -61,6 +61,9 @@ class Printer {
     virtual QString documentFile() const { return {}; }
 };
 
+// Raises error 482 for a copy count a printer cannot take (below 1).
+void checkCopies(int16_t copies);
+
 // The program's printer (the default one until the user picks another).
 // Tests install a fake; nullptr goes back to the real printer.
 Printer& printer();

@@ -207,11 +207,7 @@ int16_t QtPrinter::copies() const
 
 void QtPrinter::setCopies(int16_t copies)
 {
-    if (copies < 1)
-        rt::raise(rt::ErrPrinter,
-                  QStringLiteral(
-                      "Printer error: %1 copies cannot be printed; the number of copies must be at least 1")
-                      .arg(copies));
+    checkCopies(copies);
     copies_ = copies;
     if (printer_)
         printer_->setCopyCount(copies);

@@ -198,11 +198,7 @@ void SystemPrinter::setCopies(int16_t copies)
         real_->setCopies(copies);
         return;
     }
-    if (copies < 1)
-        rt::raise(rt::ErrPrinter,
-                  QStringLiteral(
-                      "Printer error: %1 copies cannot be printed; the number of copies must be at least 1")
-                      .arg(copies));
+    checkCopies(copies);
     copies_ = copies;
 }
 
