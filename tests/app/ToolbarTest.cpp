@@ -19,6 +19,7 @@
 #include "support/FakeReporter.h"
 #include "support/LanguageFile.h"
 #include "support/NoPrintService.h"
+#include "support/NoticeFiles.h"
 #include "support/PdfTools.h"
 #include "support/PreviewCheck.h"
 #include "support/QStringPrinting.h"
@@ -50,10 +51,7 @@ class Toolbar : public testing::Test {
     {
         ASSERT_TRUE(dir.isValid());
         useLanguageFileIn(dir);
-        // The notices ship beside the program.
-        platform::setProgramFolderOverride(dir.path());
-        for (const char* name : {"deu.txt", "eng.txt", "spa.txt", "ita.txt"})
-            writeFile(dir.filePath(QLatin1String(name)), "Nur zum Spielen.\r\n");
+        shipNoticesIn(dir, "Nur zum Spielen.\r\n");
         platform::setMsgBoxHandler([this](const platform::MsgBoxRequest& r) {
             boxes.push_back(r);
             return platform::MbResultOk;
