@@ -7,7 +7,10 @@
 #   - the time to write the 5 EUR front sheet (median of interleaved runs),
 #   - the size of that PDF,
 #   - the size of one PDF with all 16 sheets,
-#   - the peak memory of writing the 5 EUR sheet (median of interleaved runs).
+#   - the peak memory of writing the 5 EUR sheet (median of interleaved runs),
+#     beside the floor of the stack it writes with: Qt's PDF writer and
+#     libqpdf alone (bench/floor/pdf_floor.cpp), with one line of text and
+#     with the 5 EUR picture six times over.
 # Then, on its own (the target is a size): all 16 sheets with 10 copies each
 # (160 pages), and a class set (numivo-print 0-13 --pieces 250: 250 notes of
 # each of the 14 note faces, 762 sheets). Every PDF file written is checked with qpdf --check.
@@ -19,8 +22,8 @@
 #   RUNS       timed runs of each program (default 15)
 # With KEEP=DIR in the environment the pages and PDFs are left in DIR, to
 # look at them (pdftoppm).
-# Needs rsvg-convert (Debian: librsvg2-bin), qpdf, /usr/bin/time and
-# python3. Not a test.
+# Needs rsvg-convert (Debian: librsvg2-bin), qpdf, /usr/bin/time, python3, a
+# C++ compiler, pkg-config and the Qt and libqpdf headers. Not a test.
 set -euo pipefail
 
 build=${1:?usage: bench/pdf.sh BUILD_DIR [RUNS]}
@@ -125,17 +128,32 @@ row() { # figure, ours, peer, unit scale, unit name
     awk -v f="$1" -v a="$2" -v b="$3" -v k="$4" -v u="$5" \
         'BEGIN { printf "| %s | %.*f %s | %.*f %s | %.2f |\n", f, (u == "MB" ? 1 : 0), a / k, u, (u == "MB" ? 1 : 0), b / k, u, a / b }'
 }
+# The floor of the stack numivo-print writes with: Qt's PDF writer and
+# libqpdf with nothing of Numivo (bench/floor/pdf_floor.cpp), built here with
+# the same optimisation as a release build.
+# shellcheck disable=SC2046
+c++ -O2 -std=c++17 -fPIC -DPOINTERHOLDER_TRANSITION=4 -o "$work/pdf_floor" "$here/bench/floor/pdf_floor.cpp" \
+    $(pkg-config --cflags --libs Qt6Gui Qt6Svg libqpdf)
+
 # Peak memory (the child's maxrss), interleaved as well.
 : >"$work/m_numivo"
 : >"$work/m_peer"
+: >"$work/m_floor_text"
+: >"$work/m_floor_picture"
 for _ in $(seq "$runs"); do
     /usr/bin/time -f %M -o "$work/m" "$numivo" 0 --pdf "$work/numivo0.pdf" >/dev/null 2>&1
     cat "$work/m" >>"$work/m_numivo"
     /usr/bin/time -f %M -o "$work/m" rsvg-convert -f pdf -o "$work/peer0.pdf" "$work/sheet00.svg"
     cat "$work/m" >>"$work/m_peer"
+    /usr/bin/time -f %M -o "$work/m" "$work/pdf_floor" "$work/floor_text.pdf" 2>/dev/null
+    cat "$work/m" >>"$work/m_floor_text"
+    /usr/bin/time -f %M -o "$work/m" "$work/pdf_floor" "$work/floor_picture.pdf" "$here/assets/note_5_front.svg" 2>/dev/null
+    cat "$work/m" >>"$work/m_floor_picture"
 done
 m_numivo=$(median <"$work/m_numivo")
 m_peer=$(median <"$work/m_peer")
+m_floor_text=$(median <"$work/m_floor_text")
+m_floor_picture=$(median <"$work/m_floor_picture")
 
 "$numivo" all --copies 10 --pdf "$work/numivo_all10.pdf" >/dev/null 2>&1
 c_numivo=$(stat -c %s "$work/numivo_all10.pdf")
@@ -154,6 +172,8 @@ row "5 EUR front sheet to PDF, time (median of $runs); target ≤ 1.0" "$t_numiv
 row "Same, PDF size; target ≤ 0.7" "$s_numivo" "$s_peer" 1000 KB
 row "All 16 sheets to one PDF, size; target ≤ 1.0" "$a_numivo" "$a_peer" 1000000 MB
 row "numivo-print 0 --pdf, peak memory (median of $runs); target ≤ 1.1" "$m_numivo" "$m_peer" 1024 MB
+row "Floor: Qt's PDF writer and libqpdf alone, one line of text (bench/floor/pdf_floor.cpp), peak memory" "$m_floor_text" "$m_peer" 1024 MB
+row "Floor: the same with the 5 EUR front drawn six times by Qt SVG, peak memory" "$m_floor_picture" "$m_peer" 1024 MB
 alone() { # figure, bytes
     awk -v f="$1" -v a="$2" 'BEGIN { printf "| %s | %.2f MB | | |\n", f, a / 1e6 }'
 }

@@ -31,6 +31,12 @@ sheet=$(mktemp -d)
 /usr/bin/numivo-print 0 --pdf "$sheet/sheet.pdf"
 pdfinfo "$sheet/sheet.pdf" | grep -q '^Pages: *1$' || deb_fail "numivo-print 0 --pdf wrote no sheet"
 rm -rf "$sheet"
+# Sheets for a printer go to the printing half beside it, which then answers
+# for the printer (here: that there is no such queue, or no print service).
+printed=$(/usr/bin/numivo-print 0 --printer NoSuchQueueHere 2>&1 || true)
+case "$printed" in
+*"could not be started"* | "") deb_fail "numivo-print did not hand a printer job over: $printed" ;;
+esac
 # The window reads its notices beside its own executable.
 for f in deu.txt eng.txt spa.txt ita.txt; do
     [ -f "$(dirname "$(readlink -f /usr/bin/Numivo)")/$f" ] || deb_fail "$f is not beside the program"

@@ -1,27 +1,14 @@
 #include "printing/Printer.h"
 
-#include "printing/SystemPrinter.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 
-#include <memory>
-
 namespace platform {
 
-namespace {
-Printer*& installed()
+Printer*& installedPrinter()
 {
     static Printer* p = nullptr;
     return p;
-}
-} // namespace
-
-Printer& printer()
-{
-    if (installed())
-        return *installed();
-    static std::unique_ptr<SystemPrinter> system = std::make_unique<SystemPrinter>();
-    return *system;
 }
 
 void checkCopies(int16_t copies)
@@ -35,7 +22,7 @@ void checkCopies(int16_t copies)
 
 void installPrinter(Printer* p)
 {
-    installed() = p;
+    installedPrinter() = p;
 }
 
 } // namespace platform

@@ -68,5 +68,7 @@ void checkCopies(int16_t copies);
 // Tests install a fake; nullptr goes back to the real printer.
 Printer& printer();
 void installPrinter(Printer* printer);
+// The printer installed, or nullptr.
+Printer*& installedPrinter();
 
 } // namespace platform

@@ -1,59 +1,15 @@
 #include "printing/QtPrinter.h"
 
-#include "files/WholeFile.h"
 #include "printing/DeviceUnits.h"
-#include "printing/PdfFile.h"
 #include "printing/PrintJob.h"
-#include "printing/PrintService.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/VbError.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
 #include <QPdfWriter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
-#include <QSvgRenderer>
-#include <algorithm>
-#include <cerrno>
 
 namespace platform {
-
-namespace {
-
-// Characters that cannot stand in a file name on common file systems.
-QString safeFileName(QString name)
-{
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    for (QChar& c : name)
-        if (forbidden.contains(c) || c.unicode() < 0x20)
-            c = QLatin1Char('_');
-    name = name.trimmed();
-    return name.isEmpty() ? QStringLiteral("Numivo") : name;
-}
-
-// The page Qt's PDF output has: A4, portrait, 10 points all round.
-QPageLayout pdfPage()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Point);
-}
-
-// Measures text as a 300 dpi device does, without a printer.
-const QImage& textDevice()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        const int dotsPerMetre = static_cast<int>(kResolution / 0.0254 + 0.5);
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-        return image;
-    }();
-    return device;
-}
-} // namespace
 
 QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
@@ -63,9 +19,8 @@ QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResol
     adoptDialogChoice();
 }
 
-QtPrinter::QtPrinter(const QString& pdfFile) : layout_(pdfPage())
+QtPrinter::QtPrinter(const QString& pdfFile) : FilePrinter(pdfFile)
 {
-    selectFile(pdfFile);
 }
 
 QtPrinter::~QtPrinter() = default;
@@ -76,7 +31,7 @@ QPrinter& QtPrinter::qprinter()
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setFullPage(false);
         printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setPageLayout(layout_);
+        printer_->setPageLayout(FilePrinter::pageLayout());
         printer_->setCopyCount(copies_);
         printer_->setResolution(kResolution);
     }
@@ -85,7 +40,7 @@ QPrinter& QtPrinter::qprinter()
 
 QPageLayout QtPrinter::pageLayout() const
 {
-    return printer_ ? printer_->pageLayout() : layout_;
+    return printer_ ? printer_->pageLayout() : FilePrinter::pageLayout();
 }
 
 void QtPrinter::setPageLayout(const QPageLayout& layout)
@@ -93,7 +48,7 @@ void QtPrinter::setPageLayout(const QPageLayout& layout)
     if (printer_)
         printer_->setPageLayout(layout);
     else
-        layout_ = layout;
+        FilePrinter::setPageLayout(layout);
 }
 
 bool QtPrinter::selectPrinter(const QString& name)
@@ -116,8 +71,7 @@ void QtPrinter::selectFile(const QString& path)
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setResolution(kResolution);
     }
-    outputFile_ = path;
-    target_ = path.isEmpty() ? Target::Fallback : Target::File;
+    FilePrinter::selectFile(path);
 }
 
 void QtPrinter::prepareForDialog()
@@ -145,77 +99,21 @@ QString QtPrinter::printerName() const
     return target_ == Target::Printer ? printer_->printerName() : QString();
 }
 
-QString QtPrinter::fallbackFolder() const
-{
-    if (!fallbackFolder_.isEmpty())
-        return fallbackFolder_;
-    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return docs.isEmpty() ? QDir::homePath() : docs;
-}
-
-void QtPrinter::setScaleMode(int16_t mode)
-{
-    if (!isScaleMode(mode))
-        rt::raise(rt::ErrInvalidCall);
-    scaleMode_ = mode;
-}
-
-double QtPrinter::devicePixelsPerUnit() const
-{
-    return platform::devicePixelsPerUnit(scaleMode_);
-}
-
-// The paper in twips, from its size in millimetres (A4 is 11906 x 16838).
-int32_t QtPrinter::Width() const
-{
-    const double mm = pageLayout().fullRect(QPageLayout::Millimeter).width();
-    return static_cast<int32_t>(mm * kTwipsPerInch / kMmPerInch + 0.5);
-}
-
-int32_t QtPrinter::Height() const
-{
-    const double mm = pageLayout().fullRect(QPageLayout::Millimeter).height();
-    return static_cast<int32_t>(mm * kTwipsPerInch / kMmPerInch + 0.5);
-}
-
-float QtPrinter::ScaleWidth() const
-{
-    const QRect area = pageLayout().paintRectPixels(kResolution);
-    return static_cast<float>(area.width() / devicePixelsPerUnit());
-}
-
-float QtPrinter::ScaleHeight() const
-{
-    const QRect area = pageLayout().paintRectPixels(kResolution);
-    return static_cast<float>(area.height() / devicePixelsPerUnit());
-}
-
-int32_t QtPrinter::physicalOffsetX() const
-{
-    return pageLayout().paintRectPixels(kResolution).left();
-}
-
-int32_t QtPrinter::physicalOffsetY() const
-{
-    return pageLayout().paintRectPixels(kResolution).top();
-}
-
 int16_t QtPrinter::copies() const
 {
-    return static_cast<int16_t>(printer_ ? printer_->copyCount() : copies_);
+    return printer_ ? static_cast<int16_t>(printer_->copyCount()) : FilePrinter::copies();
 }
 
 void QtPrinter::setCopies(int16_t copies)
 {
-    checkCopies(copies);
-    copies_ = copies;
+    FilePrinter::setCopies(copies);
     if (printer_)
         printer_->setCopyCount(copies);
 }
 
-void QtPrinter::setForeColor(const QColor& color)
+const QPaintDevice& QtPrinter::textMetrics() const
 {
-    foreColor_ = color;
+    return printer_ ? static_cast<const QPaintDevice&>(*printer_) : FilePrinter::textMetrics();
 }
 
 void QtPrinter::checkPrinterReady() const
@@ -224,125 +122,11 @@ void QtPrinter::checkPrinterReady() const
     printjob::checkQueue(printer_->printerName());
 }
 
-QString QtPrinter::fallbackPath() const
-{
-    const QString folder = fallbackFolder();
-    const QString base = safeFileName(docName_.isEmpty() ? QStringLiteral("Numivo") : docName_);
-    QDir dir(folder);
-    QString path = dir.filePath(base + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
-    return path;
-}
-
-// Starts the document: everything that can refuse a document is checked
-// here, so that the failure is reported where the document starts.
-void QtPrinter::startDoc()
-{
-    if (open_)
-        return;
-    switch (target_) {
-    case Target::Printer:
-        checkPrinterReady();
-        break;
-    case Target::File: {
-        const QFileInfo file(outputFile_);
-        if (!file.absoluteDir().exists())
-            rt::raise(rt::ErrPathNotFound,
-                      QStringLiteral("Path not found: the folder of \"%1\" does not exist").arg(outputFile_));
-        // A file is written beside its target and then takes its place, so
-        // its folder must be writable too; a device or a pipe is written
-        // where it is.
-        if (file.isDir())
-            rt::raise(rt::ErrPathFileAccess,
-                      QStringLiteral("Path/File access error: \"%1\" is a folder; name a file in it instead")
-                          .arg(outputFile_));
-        const bool inPlace = file.exists() && !file.isFile();
-        const QFileInfo real(file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath());
-        if ((file.exists() && !file.isWritable()) ||
-            (!inPlace && !QFileInfo(real.absolutePath()).isWritable()))
-            rt::raise(rt::ErrPermissionDenied,
-                      QStringLiteral("Permission denied: \"%1\" cannot be written").arg(outputFile_));
-        break;
-    }
-    case Target::Fallback:
-        // Qt shows a print service that does not answer as a machine
-        // without printers; a PDF file would then stand in for a printer
-        // that exists. Only with no printer at all does the file take the page.
-        if (printservice::state() == printservice::State::Unreachable)
-            rt::raise(rt::ErrPrinter,
-                      QStringLiteral("Printer error: no printer can be reached (or the print service is not "
-                                     "running). Start the print service, then try again."));
-        if (!QDir().mkpath(fallbackFolder()))
-            rt::raise(rt::ErrPathFileAccess,
-                      QStringLiteral("Path/File access error: the folder \"%1\" cannot be created")
-                          .arg(fallbackFolder()));
-        break;
-    }
-    document_.clear();
-    documentFile_.clear();
-    open_ = true;
-}
-
-void QtPrinter::printLine(const QString& text)
-{
-    startDoc();
-    const QPaintDevice& metrics = printer_ ? static_cast<const QPaintDevice&>(*printer_) : textDevice();
-    document_.textLine(text, metrics, pageLayout().paintRectPixels(kResolution).height());
-}
-
-void QtPrinter::line(float x1, float y1, float x2, float y2)
-{
-    startDoc();
-    const double k = devicePixelsPerUnit();
-    document_.line(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k), foreColor_);
-}
-
-void QtPrinter::paintPicture(QSvgRenderer& picture, float x, float y, float width, float height)
-{
-    if (!picture.isValid())
-        rt::raise(rt::ErrInvalidPicture);
-    startDoc();
-    const double k = devicePixelsPerUnit();
-    document_.picture(picture, QRectF(x * k, y * k, width * k, height * k));
-}
-
-void QtPrinter::newPage()
-{
-    startDoc();
-    document_.newPage();
-}
-
-// Draws the document `pages` times over on `device`; false when the
-// painter could not start or end.
-bool QtPrinter::render(QPagedPaintDevice& device, int pages) const
-{
-    std::vector<int> order;
-    for (int copy = 0; copy < pages; ++copy)
-        for (int page = 0; page < document_.pageCount(); ++page)
-            order.push_back(page);
-    return document_.render(device, kResolution, order);
-}
-
-void QtPrinter::endDoc()
-{
-    if (!open_)
-        return;
-    // A document that did not go out stays open with its drawing, so that
-    // trying again sends it anew.
-    if (target_ == Target::Printer)
-        sendToPrinter();
-    else
-        writePdf();
-    document_.clear();
-    open_ = false;
-}
-
 void QtPrinter::sendToPrinter()
 {
     checkPrinterReady();
     const QString name = printer_->printerName();
-    const QString title = docName_.isEmpty() ? QStringLiteral("Numivo") : docName_;
+    const QString title = this->title();
     // The page goes to the print service as a PDF document that we hand
     // over ourselves (printing/PrintJob), with its options and its answer.
     // The service makes the copies.
@@ -360,53 +144,6 @@ void QtPrinter::sendToPrinter()
                       QStringLiteral("Printer error: the document could not be sent to \"%1\"").arg(name));
     }
     printjob::send(*printer_, pdf, title);
-}
-
-void QtPrinter::writePdf()
-{
-    const bool replace = target_ == Target::File;
-    QString file = replace ? outputFile_ : fallbackPath();
-    // A PDF file has no printer to make the copies: it holds one page per
-    // copy, each drawn once and shown again.
-    const int pages = std::max(1, static_cast<int>(copies()));
-    const QString title = docName_.isEmpty() ? QStringLiteral("Numivo") : docName_;
-    const QPageLayout layout = pageLayout();
-    QString notDrawn;
-    auto draw = [&](QIODevice& out) {
-        return writeRecordedPdf(out, document_, layout, kResolution, title, pages, &notDrawn);
-    };
-    WholeFile result = writeWholeFile(file, replace, draw);
-    // Another program took the free name meanwhile: the next free one.
-    for (int again = 0; result.outcome == WholeFile::NameTaken && again < 100; ++again) {
-        file = fallbackPath();
-        result = writeWholeFile(file, replace, draw);
-    }
-    if (result.outcome == WholeFile::Written) {
-        documentFile_ = file;
-        return;
-    }
-    // The content failed: say why, not only that it did.
-    if (result.error == 0 && !notDrawn.isEmpty())
-        result.why = notDrawn;
-    const QString kept =
-        replace && QFileInfo(file).isFile() ? QStringLiteral("; the file there is unchanged") : QString();
-    if (result.error == ENOSPC || result.error == EDQUOT)
-        rt::raise(
-            rt::ErrDiskFull,
-            QStringLiteral("Disk full: \"%1\" could not be written (%2)%3").arg(file, result.why, kept));
-    if (result.error == EACCES || result.error == EPERM || result.error == EROFS)
-        rt::raise(
-            rt::ErrPermissionDenied,
-            QStringLiteral("Permission denied: \"%1\" cannot be written (%2)%3").arg(file, result.why, kept));
-    rt::raise(rt::ErrPathFileAccess,
-              QStringLiteral("Path/File access error: \"%1\" could not be written (%2)%3")
-                  .arg(file, result.why, kept));
-}
-
-void QtPrinter::killDoc()
-{
-    document_.clear();
-    open_ = false;
 }
 
 } // namespace platform

@@ -10,6 +10,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <memory>
 
 namespace platform {
 
@@ -252,6 +253,15 @@ void SystemPrinter::setDocName(const QString& name)
 QString SystemPrinter::documentFile() const
 {
     return real_ ? real_->documentFile() : QString();
+}
+
+// The system's printer stands in until another is installed.
+Printer& printer()
+{
+    if (Printer* installed = installedPrinter())
+        return *installed;
+    static std::unique_ptr<SystemPrinter> system = std::make_unique<SystemPrinter>();
+    return *system;
 }
 
 } // namespace platform

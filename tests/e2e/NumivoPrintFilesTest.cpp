@@ -1,5 +1,6 @@
 // numivo-print and the files it writes, as a user meets them: a run killed in
-// the middle, a name the system cannot take, a standard output that is full.
+// the middle, a name the system cannot take, a standard output that is full;
+// and what it loads for a file, and without its printing half.
 #include "support/QStringPrinting.h"
 
 #include <QDir>
@@ -82,6 +83,49 @@ TEST(NumivoPrintFiles, AStandardOutputThatCannotBeWrittenIsAFailure)
     p.start(QStringLiteral(NUMIVO_PRINT_EXE), {QStringLiteral("--list")});
     ASSERT_TRUE(p.waitForFinished(120000));
     EXPECT_EQ(p.exitCode(), 0);
+}
+
+// A file needs Qt's GUI library only: the program does not load Qt's print
+// support, nor the widgets that it would bring, nor the print service's library.
+TEST(NumivoPrintFiles, TheProgramForFilesLoadsNoPrintSupport)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The dynamic loader lists what it loads, and runs nothing (as ldd).
+    env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(NUMIVO_PRINT_EXE),
+            {QStringLiteral("0"), QStringLiteral("--pdf"), QStringLiteral("x.pdf")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QByteArray loaded = p.readAllStandardOutput();
+    EXPECT_TRUE(loaded.contains("libQt6Gui.so")) << loaded.constData();
+    for (const char* absent : {"libQt6PrintSupport", "libQt6Widgets", "libcups"})
+        EXPECT_FALSE(loaded.contains(absent)) << absent << " is loaded:\n" << loaded.constData();
+}
+
+// Sheets for a printer are handed to numivo-print-to-printer beside the
+// program. Without it, a printer job says what is missing and prints
+// nothing; a file is still written.
+TEST(NumivoPrintFiles, WithoutItsPrintingHalfAPrinterJobSaysSoAndAFileIsStillWritten)
+{
+    QTemporaryDir dir;
+    const QString alone = dir.filePath(QStringLiteral("numivo-print"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(NUMIVO_PRINT_EXE), alone));
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(alone, {QStringLiteral("0"), QStringLiteral("--printer"), QStringLiteral("NumivoPDF")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const QByteArray err = p.readAllStandardError();
+    EXPECT_TRUE(
+        err.contains("numivo-print-to-printer could not be started (No such file or directory); nothing "
+                     "was printed"))
+        << err.constData();
+
+    p.start(alone, {QStringLiteral("0"), QStringLiteral("--pdf"), QStringLiteral("five.pdf")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("five.pdf"))));
 }
 
 } // namespace

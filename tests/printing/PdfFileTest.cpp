@@ -2,6 +2,7 @@
 // draw, the file is packed, asks for printing at the actual size, passes
 // qpdf's check, and numivo-print writes it without the print service.
 #include "PrintCommand.h"
+#include "PrinterRun.h"
 #include "printing/PageRecorder.h"
 #include "printing/QtPrinter.h"
 
@@ -205,14 +206,14 @@ TEST(PdfFile, NumivoPrintWritesWithoutThePrintService)
     const QString pdf = dir.filePath(QStringLiteral("five.pdf"));
     EXPECT_EQ(cli::run({QStringLiteral("0"), QStringLiteral("--copies"), QStringLiteral("2"),
                         QStringLiteral("--pdf"), pdf},
-                       out, err),
+                       out, err, cli::printToPrinter),
               cli::ExitOk)
         << errText.toStdString();
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(service.connections(), 0);
 
     // The count is real: printing asks the service.
-    cli::run({QStringLiteral("0")}, out, err);
+    cli::run({QStringLiteral("0")}, out, err, cli::printToPrinter);
     EXPECT_GE(service.connections(), 1);
     qunsetenv("CUPS_SERVER");
     // libcups keeps the server it read for the rest of the process: later

@@ -8,10 +8,7 @@
 #include "money/SheetNames.h"
 #include "money/SheetRun.h"
 #include "money/Surface.h"
-#include "printing/PrintJob.h"
-#include "printing/PrintService.h"
-#include "printing/Printer.h"
-#include "printing/QtPrinter.h"
+#include "printing/FilePrinter.h"
 #include "runtime/PendingError.h"
 #include "runtime/Trap.h"
 #include "runtime/VbError.h"
@@ -19,7 +16,6 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPrinterInfo>
 #include <memory>
 
 namespace cli {
@@ -29,23 +25,6 @@ namespace {
 constexpr int kMaxCopies = 99;
 // Enough for a school's year of play money; keeps every count well inside an int.
 constexpr int kMaxPieces = 100000;
-// How long Qt's print support may take to set up the printer.
-constexpr int kQtDeadlineSeconds = 20;
-
-// The notices' language from the user's locale; English for any other.
-lang::Language noticeLanguage()
-{
-    switch (QLocale::system().language()) {
-    case QLocale::German:
-        return lang::Language::German;
-    case QLocale::Spanish:
-        return lang::Language::Spanish;
-    case QLocale::Italian:
-        return lang::Language::Italian;
-    default:
-        return lang::Language::English;
-    }
-}
 const QColor kCutLineGrey(192, 192, 192);
 
 // Selections by number (7), range (0-6), list (0,7) or group name.
@@ -293,7 +272,7 @@ Parsed parse(const QStringList& args)
     return p;
 }
 
-int run(const QStringList& args, QTextStream& out, QTextStream& err)
+int run(const QStringList& args, QTextStream& out, QTextStream& err, const ToPrinter& toPrinter)
 {
     const Parsed parsed = parse(args);
     const Options& o = parsed.options;
@@ -311,73 +290,25 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
         return ExitOk;
     }
 
-    // The print service is asked first, on a connection with a time limit:
-    // Qt's print support would wait for a silent one for ever. A file is
-    // written without asking the print service anything.
-    platform::printservice::Queues service;
-    if (o.pdf.isEmpty()) {
-        service = platform::printservice::queues();
-        if (service.state == platform::printservice::State::Unreachable) {
-            err << "numivo-print: " << service.failure
-                << "; nothing was printed. Start the print service, or use --pdf FILE to write a PDF file\n";
-            return ExitUsage;
-        }
-    }
-    // A file (--pdf) is written by QPdfWriter alone: no QPrinter is made,
-    // so nothing reaches for the print service, and libcups stays unloaded.
-    // For a printer, Qt's print support is asked without a time limit; the
-    // service answered just now, but may stop meanwhile.
-    std::optional<platform::printjob::Deadline> deadline;
-    deadline.emplace(kQtDeadlineSeconds,
-                     QStringLiteral("numivo-print: the print service stopped answering; nothing was printed"),
-                     ExitUsage);
-    std::unique_ptr<platform::QtPrinter> made =
-        o.pdf.isEmpty() ? std::make_unique<platform::QtPrinter>()
-                        : std::make_unique<platform::QtPrinter>(QFileInfo(o.pdf).absoluteFilePath());
-    platform::QtPrinter& printer = *made;
-    if (!o.pdf.isEmpty()) {
-        QPageLayout page = printer.pageLayout();
-        page.setPageSize(QPageSize(o.paper.value_or(QPageSize::A4)));
-        if (o.landscape)
-            page.setOrientation(QPageLayout::Landscape);
-        printer.setPageLayout(page);
-    } else {
-        const QStringList& known = service.names;
-        const QString name = o.printer.isEmpty() ? service.defaultName : o.printer;
-        if (known.isEmpty()) {
-            err << "numivo-print: no printer is installed (or the print service is not running); "
-                   "use --pdf FILE to write a PDF file\n";
-            return ExitUsage;
-        }
-        if (!name.isEmpty() && !known.contains(name)) {
-            err << "numivo-print: unknown printer \"" << name
-                << "\"; installed printers: " << known.join(QStringLiteral(", ")) << "\n";
-            return ExitUsage;
-        }
-        if (!printer.selectPrinter(name.isEmpty() ? known.first() : name)) {
-            err << "numivo-print: the printer \"" << name << "\" cannot be used\n";
-            return ExitFailed;
-        }
-        if (o.paper)
-            printer.qprinter().setPageSize(QPageSize(*o.paper));
-        if (o.landscape)
-            printer.qprinter().setPageOrientation(QPageLayout::Landscape);
-    }
-    deadline.reset();
-    // What a job will not do of the printer's settings is said on the
-    // error output, in the user's language.
-    platform::printjob::setLanguage(noticeLanguage());
-    platform::printjob::setNoticeSink([&err](const QString& text) {
-        err << "numivo-print: " << text << "\n";
-        err.flush();
-    });
+    if (o.pdf.isEmpty())
+        return toPrinter(o, out, err);
+
+    // A file is written by QPdfWriter alone: no QPrinter is made, so nothing
+    // reaches for the print service, and libcups stays unloaded.
+    platform::FilePrinter printer(QFileInfo(o.pdf).absoluteFilePath());
+    QPageLayout page = printer.pageLayout();
+    page.setPageSize(QPageSize(o.paper.value_or(QPageSize::A4)));
+    if (o.landscape)
+        page.setOrientation(QPageLayout::Landscape);
+    printer.setPageLayout(page);
+    return printSheets(o, printer, out, err);
+}
+
+int printSheets(const Options& o, platform::FilePrinter& printer, QTextStream& out, QTextStream& err)
+{
     platform::installPrinter(&printer);
     struct Uninstall {
-        ~Uninstall()
-        {
-            platform::installPrinter(nullptr);
-            platform::printjob::setNoticeSink(nullptr);
-        }
+        ~Uninstall() { platform::installPrinter(nullptr); }
     } uninstall;
 
     StopReporter reporter(err);

@@ -5,8 +5,13 @@
 #include <QStringList>
 #include <QTextStream>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
+
+namespace platform {
+class FilePrinter;
+}
 
 // numivo-print: one sheet per selection, printed on a printer or written
 // into one PDF file, drawn by the same code as the window's print run.
@@ -49,7 +54,15 @@ QString usage();
 std::optional<QPageSize::PageSizeId> paperByName(const QString& name);
 QStringList paperNames();
 
+// Prints the options' sheets on a printer (see PrinterRun.h); the command
+// itself writes files only, so that a file needs no print support.
+using ToPrinter = std::function<int(const Options&, QTextStream& out, QTextStream& err)>;
+
 // Runs the command; progress goes to `out`, errors to `err`.
-int run(const QStringList& args, QTextStream& out, QTextStream& err);
+int run(const QStringList& args, QTextStream& out, QTextStream& err, const ToPrinter& toPrinter);
+
+// Draws the options' sheets on `printer`, set up for them, and ends the
+// document: the run both destinations share.
+int printSheets(const Options& o, platform::FilePrinter& printer, QTextStream& out, QTextStream& err);
 
 } // namespace cli

@@ -1,80 +1,34 @@
-#include "PrintCommand.h"
+#include "CommandMain.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
-#include <QStringConverter>
-#include <QTextStream>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
+#include <vector>
 
-namespace {
-
-// An argument that the system's encoding cannot read (such as a file name in
-// Latin-1 on a UTF-8 system) would be turned into other characters, and a
-// file of another name written: it is refused instead. The index of the first
-// such argument, or 0.
-int unreadableArgument(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray raw(argv[i]);
-        if (QFile::encodeName(QFile::decodeName(raw)) != raw)
-            return i;
-    }
-    return 0;
-}
-
-// The bytes as they are: printable ASCII, the rest as \xNN.
-QString shown(const QByteArray& raw)
-{
-    QString text;
-    for (const char c : raw) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7F)
-            text += QChar(u);
-        else
-            text += QStringLiteral("\\x") + QString::number(u, 16).rightJustified(2, u'0').toUpper();
-    }
-    return text;
-}
-
-} // namespace
-
+// numivo-print writes PDF files with Qt's GUI library alone. Sheets for a
+// printer are handed, with the same arguments, to numivo-print-to-printer
+// beside it, which has Qt's print support: a file then loads neither Qt's
+// print support nor the widgets it brings.
 int main(int argc, char* argv[])
 {
-    // Printing and SVG drawing need a GUI application but no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Numivo"));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (const int bad = unreadableArgument(argc, argv)) {
-        err << QStringLiteral(
-                   "numivo-print: argument %1 (\"%2\") is not valid text in this system's encoding, "
-                   "so a file of that name cannot be written as given; nothing was written\n")
-                   .arg(bad)
-                   .arg(shown(argv[bad]));
-        return cli::ExitUsage;
-    }
-    QStringList args = QApplication::arguments();
-    args.removeFirst();
-    int code = cli::run(args, out, err);
-
-    // A full disk or a closed pipe behind standard output: the list or the
-    // progress did not arrive, and saying "done" would be false.
-    errno = 0;
-    out.flush();
-    int why = errno;
-    const bool lost = out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout);
-    if (lost) {
-        if (!why)
-            why = errno;
-        err << QStringLiteral("numivo-print: the standard output could not be written (%1)\n")
-                   .arg(why ? QString::fromLocal8Bit(std::strerror(why)) : QStringLiteral("write error"));
+    // As given: Qt takes its own options out of argv.
+    std::vector<char*> given(argv, argv + argc);
+    given.push_back(nullptr);
+    const auto handOver = [&given](const cli::Options&, QTextStream& out, QTextStream& err) {
+        const QString program =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/numivo-print-to-printer");
+        out.flush();
         err.flush();
-        if (code == cli::ExitOk)
-            code = cli::ExitFailed;
-    }
-    return code;
+        std::fflush(nullptr);
+        execv(QFile::encodeName(program).constData(), given.data());
+        const int why = errno;
+        err << "numivo-print: " << program << " could not be started ("
+            << QString::fromLocal8Bit(std::strerror(why))
+            << "); nothing was printed. Reinstall Numivo, or use --pdf FILE to write a PDF file\n";
+        return static_cast<int>(cli::ExitFailed);
+    };
+    return cli::commandMain(argc, argv, handOver);
 }
