@@ -110,4 +110,9 @@ row(f"Exec to the first window drawn (the about dialog), 1920×1080 ({fair}: its
     med(t[0] for t, _ in hd["numivo"]), med(t[0] for t, _ in hd["peer"]), "ms", "≤ 1.3")
 row(f"Same ({small})",
     med(t[0] for t, _ in hd["numivo"]), med(t[0] for t, _ in hd["label"]), "ms", "")
+# What one line of text costs a window: the label peer against the bare one.
+row(f"Floor: a bare Qt Widgets window with one label, exec to its first paint, 1920×1080 ({fair})",
+    med(t[0] for t, _ in hd["label"]), med(t[0] for t, _ in hd["peer"]), "ms", "")
+row(f"Floor: the same, peak memory ({fair})",
+    med(r for _, r in hd["label"]) / 1024, med(r for _, r in hd["peer"]) / 1024, "MB", "")
 PY
