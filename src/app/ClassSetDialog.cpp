@@ -6,8 +6,9 @@
 #include "money/SheetNames.h"
 #include "platform/Desktop.h"
 #include "platform/Settings.h"
+#include "printing/FilePrinter.h"
 #include "printing/Printer.h"
-#include "printing/QtPrinter.h"
+#include "printing/SystemPrinter.h"
 #include "runtime/App.h"
 #include "runtime/ErrorTable.h"
 #include "runtime/Trap.h"
@@ -76,14 +77,12 @@ QString chooseSaveFile(QWidget* owner, const QString& name, int16_t langNo)
     return file;
 }
 
-std::unique_ptr<platform::QtPrinter> pdfPrinterLike(platform::Printer& like, const QString& path)
+std::unique_ptr<platform::FilePrinter> pdfPrinterLike(platform::Printer& like, const QString& path)
 {
-    auto pdf = std::make_unique<platform::QtPrinter>();
-    if (auto* qt = dynamic_cast<platform::QtPrinter*>(&like))
-        pdf->qprinter().setPageLayout(qt->qprinter().pageLayout());
-    else
-        pdf->qprinter().setPageSize(QPageSize(QPageSize::A4));
-    pdf->selectFile(path);
+    // No printer is made for a file: the print service is not asked.
+    auto pdf = std::make_unique<platform::FilePrinter>(path);
+    if (const std::optional<QPageLayout> page = platform::pageLayoutOf(like))
+        pdf->setPageLayout(*page);
     return pdf;
 }
 
@@ -98,7 +97,7 @@ QString paperName(const platform::Printer& printer)
 bool drawPlan(platform::Printer& printer, const money::SheetPlan& plan,
               const std::function<bool(int, int)>& progress)
 {
-    auto* pages = dynamic_cast<platform::QtPrinter*>(&printer);
+    platform::FilePrinter* pages = platform::pagedPrinterOf(printer);
     const int total = static_cast<int>(plan.sheets.size());
     if (total > 1 && !pages)
         rt::raise(rt::ErrPrinter, QStringLiteral("Printer error: this printer takes one sheet per document"));
@@ -325,10 +324,11 @@ void ClassSetDialog::updateCount()
         lblSheets->setText(line);
     });
     t(50040, [&] {
-        auto* qt = dynamic_cast<platform::QtPrinter*>(&printer);
-        const QString name = qt ? qt->printerName() : QString();
-        lblPrinter->setText(name.isEmpty() && qt ? text(static_cast<int>(ProgramText::NoPrinter))
-                                                 : text(static_cast<int>(ProgramText::PrinterIs)).arg(name));
+        const std::optional<QString> name = platform::printerNameOf(printer);
+        lblPrinter->setText(
+            name && name->isEmpty()
+                ? text(static_cast<int>(ProgramText::NoPrinter))
+                : text(static_cast<int>(ProgramText::PrinterIs)).arg(name.value_or(QString())));
     });
     const bool any = !plan_.sheets.empty();
     cmdPrint->setEnabled(any && !running_);
@@ -423,7 +423,7 @@ void ClassSetDialog::cmdSave_Click()
     rt::Trap t(QStringLiteral("ClassSetDialog"), QStringLiteral("cmdSave_Click"));
     const money::ClassSetCounts c = counts();
     QString file;
-    std::unique_ptr<platform::QtPrinter> pdf;
+    std::unique_ptr<platform::FilePrinter> pdf;
     money::SheetPlan plan;
     bool drawn = false;
     t(50020, [&] { saveCounts(c); });

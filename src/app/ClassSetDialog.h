@@ -18,7 +18,7 @@ class QSpinBox;
 
 namespace platform {
 class Printer;
-class QtPrinter;
+class FilePrinter;
 } // namespace platform
 
 namespace app {
@@ -33,10 +33,10 @@ void setSaveFileChooser(SaveFileChooser chooser);
 // answer ends in ".pdf".
 QString chooseSaveFile(QWidget* owner, const QString& name, int16_t langNo);
 
-// A PDF printer for `path` with the paper, orientation and margins of
-// `like` where that is the program's Qt printer (A4 otherwise), so that a
-// saved sheet is the sheet the printer would print.
-std::unique_ptr<platform::QtPrinter> pdfPrinterLike(platform::Printer& like, const QString& path);
+// A PDF file printer for `path` with the paper, orientation and margins of
+// `like` (the program's printer, or any printer of ours; A4 for a stand-in),
+// so that a saved sheet is the sheet the printer would print.
+std::unique_ptr<platform::FilePrinter> pdfPrinterLike(platform::Printer& like, const QString& path);
 
 // The paper `printer` prints on, by name ("A4", "Letter").
 QString paperName(const platform::Printer& printer);

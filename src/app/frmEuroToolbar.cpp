@@ -11,9 +11,9 @@
 #include "money/PrinterSurface.h"
 #include "money/SheetNames.h"
 #include "platform/Desktop.h"
+#include "printing/FilePrinter.h"
 #include "printing/Printer.h"
 #include "printing/PrinterDialog.h"
-#include "printing/QtPrinter.h"
 #include "runtime/App.h"
 #include "runtime/Numbers.h"
 #include "runtime/Trap.h"
@@ -257,7 +257,7 @@ void frmEuro::cmdSavePdf_Click()
 {
     rt::Trap t(QStringLiteral("frmEuro"), QStringLiteral("cmdSavePdf_Click"));
     QString file;
-    std::unique_ptr<platform::QtPrinter> pdf;
+    std::unique_ptr<platform::FilePrinter> pdf;
     money::SheetPlan plan;
     t(50020, [&] { file = chooseSaveFile(this, money::documentName(page.SelIndex), LangNo); });
     if (file.isEmpty())

@@ -10,6 +10,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -35,9 +36,26 @@ PageFigures PageFigures::a4()
                      QString());
 }
 
-PageFigures PageFigures::of(QtPrinter& printer)
+PageFigures PageFigures::of(FilePrinter& printer)
 {
-    return figuresOf(printer.qprinter().pageLayout(), printer.printerName());
+    return figuresOf(printer.pageLayout(), printer.printerName());
+}
+
+QPageLayout PageFigures::layout() const
+{
+    constexpr double kPointsPerPixel = 72.0 / kResolution;
+    const double widthMm = widthTwips * kMmPerInch / kTwipsPerInch;
+    const double heightMm = heightTwips * kMmPerInch / kTwipsPerInch;
+    const bool landscape = widthTwips > heightTwips;
+    const QPageSize paper(landscape ? QSizeF(heightMm, widthMm) : QSizeF(widthMm, heightMm),
+                          QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    const double widthPoints = widthMm * 72.0 / kMmPerInch;
+    const double heightPoints = heightMm * 72.0 / kMmPerInch;
+    const QMarginsF margins(area.left() * kPointsPerPixel, area.top() * kPointsPerPixel,
+                            std::max(0.0, widthPoints - (area.left() + area.width()) * kPointsPerPixel),
+                            std::max(0.0, heightPoints - (area.top() + area.height()) * kPointsPerPixel));
+    return QPageLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, margins,
+                       QPageLayout::Point);
 }
 
 QString PageFigures::toText() const
@@ -262,6 +280,31 @@ Printer& printer()
         return *installed;
     static std::unique_ptr<SystemPrinter> system = std::make_unique<SystemPrinter>();
     return *system;
+}
+
+FilePrinter* pagedPrinterOf(Printer& printer)
+{
+    if (auto* system = dynamic_cast<SystemPrinter*>(&printer))
+        return &system->real();
+    return dynamic_cast<FilePrinter*>(&printer);
+}
+
+std::optional<QPageLayout> pageLayoutOf(Printer& printer)
+{
+    if (auto* system = dynamic_cast<SystemPrinter*>(&printer))
+        return system->resolved() ? system->real().pageLayout() : system->page().layout();
+    if (auto* file = dynamic_cast<FilePrinter*>(&printer))
+        return file->pageLayout();
+    return std::nullopt;
+}
+
+std::optional<QString> printerNameOf(Printer& printer)
+{
+    if (auto* system = dynamic_cast<SystemPrinter*>(&printer))
+        return system->page().printer;
+    if (auto* file = dynamic_cast<FilePrinter*>(&printer))
+        return file->printerName();
+    return std::nullopt;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "printing/Printer.h"
 
+#include <QPageLayout>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -10,6 +11,7 @@
 
 namespace platform {
 
+class FilePrinter;
 class QtPrinter;
 
 // The page a printer answered: its name, the paper in twips and the
@@ -32,7 +34,10 @@ struct PageFigures {
     // A4 upright, with the margins of Qt's PDF output: the page of a machine
     // without a printer.
     static PageFigures a4();
-    static PageFigures of(QtPrinter& printer);
+    static PageFigures of(FilePrinter& printer);
+    // A page layout with these figures: the paper (a standard size when it
+    // is one) and the margins around the printable area.
+    QPageLayout layout() const;
     // The settings' text and back; nullopt for a text that is no page.
     QString toText() const;
     static std::optional<PageFigures> fromText(const QString& text);
@@ -97,5 +102,20 @@ class SystemPrinter : public Printer {
     QColor foreColor_ = Qt::black;
     QString docName_;
 };
+
+// What a window or dialog needs of whichever printer it is given: the
+// program's printer, a printer of its own (QtPrinter), a PDF file
+// (FilePrinter), or a stand-in that is none of these (nullptr, nullopt).
+
+// The printer that takes the pages of a document for `printer`: itself when
+// it takes documents of several pages, else the real printer behind the
+// program's printer (asked now if it was not yet).
+FilePrinter* pagedPrinterOf(Printer& printer);
+// The page `printer` prints on; the program's printer answers with the
+// real printer's page once it was asked, else with the remembered one.
+std::optional<QPageLayout> pageLayoutOf(Printer& printer);
+// The name of the printer `printer` prints on; empty while its pages go to
+// PDF files.
+std::optional<QString> printerNameOf(Printer& printer);
 
 } // namespace platform

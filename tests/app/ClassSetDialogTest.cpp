@@ -10,8 +10,10 @@
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "printing/FilePrinter.h"
 #include "printing/PrintService.h"
 #include "printing/QtPrinter.h"
+#include "printing/SystemPrinter.h"
 #include "support/FakePrinter.h"
 #include "support/FakeReporter.h"
 #include "support/LanguageFile.h"
@@ -218,6 +220,38 @@ TEST_F(ClassSetWindow, SaveAsPdfWritesTheSheetInItsCopies)
     EXPECT_TRUE(filesIn(out.path()).isEmpty());
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(reporter.reports.empty());
+}
+
+// In the program the window's printer is the program's printer, which
+// stands for the real one: a saved sheet takes its paper (here the page it
+// remembers, as before the printer has answered), and the print service is
+// not asked for a file.
+TEST_F(ClassSetWindow, SaveAsPdfTakesThePaperOfTheProgramsPrinter)
+{
+    if (!pdftools::available())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    platform::FilePrinter office;
+    office.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                     QMarginsF(18, 12.5, 18, 36.2), QPageLayout::Point));
+    platform::PageFigures letter = platform::PageFigures::of(office);
+    letter.printer = QStringLiteral("Office");
+    platform::saveSetting(platform::kLastPage, letter.toText());
+    platform::saveSetting(platform::kLastPrinter, letter.printer);
+    NoPrintService noService;
+    platform::SystemPrinter system;
+    platform::installPrinter(&system);
+    frmEuro w;
+    money::fillPrintedSizes(w.page);
+    w.page.SelIndex = 0;
+    w.txtCopy->setText(QStringLiteral("1"));
+    answer = out.filePath(QStringLiteral("letter.pdf"));
+    w.cmdSavePdf_Click();
+    const auto info = pdftools::info(answer);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->sizeName, QStringLiteral("letter"));
+    EXPECT_FALSE(system.resolved());
+    EXPECT_TRUE(reporter.reports.empty());
+    platform::clearSettings();
 }
 
 // The class set of 25 pupils with the default counts, saved as one PDF on

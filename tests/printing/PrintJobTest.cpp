@@ -1,6 +1,8 @@
 // Handing a job over: what the window shows meanwhile, and what the page
 // remembered for the first paint reads back as.
 #include "printing/PrintJob.h"
+#include "platform/Settings.h"
+#include "printing/FilePrinter.h"
 #include "printing/PrintService.h"
 #include "printing/SystemPrinter.h"
 #include "support/QStringPrinting.h"
@@ -78,6 +80,67 @@ TEST(PrintJob, TheRememberedPageReadsBackOrIsRefused)
     const platform::PageFigures a4 = platform::PageFigures::a4();
     EXPECT_EQ(a4.widthTwips, 11906);
     EXPECT_EQ(a4.heightTwips, 16838);
+}
+
+// A remembered page stands for the printer's until it answers: a file
+// written meanwhile gets the same paper and printable area, and the window
+// and its dialogs ask any printer of ours for its page and name alike.
+TEST(PrintJob, TheRememberedPageIsAPageLayoutWithTheSameFigures)
+{
+    const struct {
+        const char* name;
+        QPageLayout layout;
+        QPageSize::PageSizeId paper;
+    } cases[] = {
+        {"Qt's PDF page", platform::PageFigures::a4().layout(), QPageSize::A4},
+        {"Letter, a printer's margins",
+         QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 12.5, 18, 36.2),
+                     QPageLayout::Point),
+         QPageSize::Letter},
+        {"A3 landscape",
+         QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                     QPageLayout::Point),
+         QPageSize::A3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::FilePrinter file;
+        file.setPageLayout(c.layout);
+        const platform::PageFigures figures = platform::PageFigures::of(file);
+        const QPageLayout back = figures.layout();
+        EXPECT_EQ(back.pageSize().id(), c.paper);
+        EXPECT_EQ(back.orientation(), c.layout.orientation());
+        platform::FilePrinter again;
+        again.setPageLayout(back);
+        EXPECT_TRUE(platform::PageFigures::of(again).samePage(figures));
+        EXPECT_EQ(again.ScaleWidth(), file.ScaleWidth());
+        EXPECT_EQ(again.ScaleHeight(), file.ScaleHeight());
+    }
+
+    // The program's printer before it was asked: its remembered page, as a
+    // printer answered it.
+    platform::clearSettings();
+    platform::FilePrinter office;
+    office.setPageLayout(cases[1].layout);
+    platform::PageFigures letter = platform::PageFigures::of(office);
+    letter.printer = QStringLiteral("Office");
+    platform::saveSetting(platform::kLastPage, letter.toText());
+    platform::saveSetting(platform::kLastPrinter, letter.printer);
+    {
+        platform::SystemPrinter system;
+        ASSERT_FALSE(system.resolved());
+        const auto page = platform::pageLayoutOf(system);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->pageSize().id(), QPageSize::Letter);
+        EXPECT_EQ(page->paintRectPixels(300), letter.area);
+        EXPECT_EQ(platform::printerNameOf(system), QStringLiteral("Office"));
+    }
+    platform::clearSettings();
+
+    platform::FilePrinter file;
+    EXPECT_EQ(platform::printerNameOf(file), QString());
+    EXPECT_EQ(platform::pagedPrinterOf(file), &file);
+    EXPECT_EQ(platform::pageLayoutOf(file)->pageSize().id(), QPageSize::A4);
 }
 
 // libcups is asked from a module of ours. Without it (or with a file there
