@@ -9,9 +9,11 @@
 #include "money/Selection.h"
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintService.h"
 #include "printing/QtPrinter.h"
+#include "printing/SystemPrinter.h"
 #include "runtime/ErrorTable.h"
 #include "support/FakeReporter.h"
 #include "support/LanguageFile.h"
@@ -190,6 +192,36 @@ TEST_F(PrintRunCups, FiveEuroFrontsThreeCopies)
         // Nothing below the grid.
         EXPECT_EQ(inked(page, x, lines.front().y2 + 2, s.NoteSize[0].Width, 20).any, 0.0);
     }
+}
+
+// The same run through the program's own printer, as the program has it:
+// it stands for the queue's printer and hands the sheets to it.
+TEST_F(PrintRunCups, ThroughTheProgramsOwnPrinterTheSheetsReachTheQueue)
+{
+    NUMIVO_REQUIRE_CUPS();
+    platform::clearSettings();
+    platform::SystemPrinter system;
+    ASSERT_TRUE(system.real().selectPrinter(cupsqueue::queueName()));
+    system.real().qprinter().setPageSize(QPageSize(QPageSize::A4));
+    platform::installPrinter(&system);
+    w = std::make_unique<frmEuro>();
+    money::fillPrintedSizes(w->page);
+    w->page.SelIndex = 0;
+    w->ScaleFactor();
+    const auto before = cupsqueue::outputFiles();
+    w->txtCopy->setText(QStringLiteral("2"));
+    w->PicBut_click(0);
+    EXPECT_TRUE(reporter.reports.empty());
+    EXPECT_EQ(notices.size(), 1u);
+    const QString pdf = cupsqueue::waitForPdf(QStringLiteral("Numivo 5 EUR front"), before);
+    ASSERT_FALSE(pdf.isEmpty()) << "the queue wrote no PDF into " << cupsqueue::outputFolder().toStdString();
+    const auto info = pdftools::info(pdf);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->pages, 2);
+    EXPECT_EQ(info->sizeName, QStringLiteral("A4"));
+    w.reset();
+    platform::installPrinter(nullptr);
+    platform::clearSettings();
 }
 
 // Selection 15: twelve rows, one country each, in the same grid.
