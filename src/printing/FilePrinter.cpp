@@ -30,13 +30,6 @@ QString safeFileName(QString name)
     return name.isEmpty() ? QStringLiteral("Numivo") : name;
 }
 
-// The page Qt's PDF output has: A4, portrait, 10 points all round.
-QPageLayout pdfPage()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Point);
-}
-
 // Measures text as a 300 dpi device does, without a printer.
 const QImage& textDevice()
 {
@@ -50,6 +43,12 @@ const QImage& textDevice()
     return device;
 }
 } // namespace
+
+QPageLayout FilePrinter::pdfPage()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Point);
+}
 
 FilePrinter::FilePrinter(const QString& pdfFile) : layout_(pdfPage())
 {
@@ -148,7 +147,7 @@ void FilePrinter::setForeColor(const QColor& color)
 QString FilePrinter::fallbackPath() const
 {
     const QString folder = fallbackFolder();
-    const QString base = safeFileName(docName_.isEmpty() ? QStringLiteral("Numivo") : docName_);
+    const QString base = safeFileName(title());
     QDir dir(folder);
     QString path = dir.filePath(base + QStringLiteral(".pdf"));
     for (int n = 2; QFileInfo::exists(path); ++n)

@@ -38,6 +38,9 @@ class FilePrinter : public Printer {
     explicit FilePrinter(const QString& pdfFile = QString());
     ~FilePrinter() override;
 
+    // The page Qt's PDF output has: A4, portrait, 10 points all round.
+    static QPageLayout pdfPage();
+
     // The paper, its orientation and margins.
     virtual QPageLayout pageLayout() const;
     virtual void setPageLayout(const QPageLayout& layout);

@@ -31,9 +31,7 @@ PageFigures figuresOf(const QPageLayout& layout, const QString& printer)
 
 PageFigures PageFigures::a4()
 {
-    // Qt's PDF output starts with these margins, in points.
-    return figuresOf(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)),
-                     QString());
+    return figuresOf(FilePrinter::pdfPage(), QString());
 }
 
 PageFigures PageFigures::of(FilePrinter& printer)

@@ -69,7 +69,12 @@ class PrintRunCups : public testing::Test {
     {
         ASSERT_TRUE(printer.selectPrinter(queue)) << queue.toStdString();
         printer.qprinter().setPageSize(QPageSize(QPageSize::A4));
-        platform::installPrinter(&printer);
+        openWindowOn(printer, sel);
+    }
+    // The window printing on `on`, with selection `sel`.
+    void openWindowOn(platform::Printer& on, int16_t sel)
+    {
+        platform::installPrinter(&on);
         w = std::make_unique<frmEuro>();
         money::fillPrintedSizes(w->page);
         w->page.SelIndex = sel;
@@ -203,11 +208,7 @@ TEST_F(PrintRunCups, ThroughTheProgramsOwnPrinterTheSheetsReachTheQueue)
     platform::SystemPrinter system;
     ASSERT_TRUE(system.real().selectPrinter(cupsqueue::queueName()));
     system.real().qprinter().setPageSize(QPageSize(QPageSize::A4));
-    platform::installPrinter(&system);
-    w = std::make_unique<frmEuro>();
-    money::fillPrintedSizes(w->page);
-    w->page.SelIndex = 0;
-    w->ScaleFactor();
+    openWindowOn(system, 0);
     const auto before = cupsqueue::outputFiles();
     w->txtCopy->setText(QStringLiteral("2"));
     w->PicBut_click(0);
